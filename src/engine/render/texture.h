@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/math.h"
+
+/// A picture: from a file, from pixels given by the game, or drawn by a camera. It touches OpenGL only when drawn.
+class Texture {
+ public:
+  /// Reads the size at once and the pixels on first use. Null when the file is no picture.
+  static TextureRef FromFile(std::string name, const std::filesystem::path& file);
+  /// Transparent until SetPixels, or until a camera draws into it.
+  Texture(std::string name, int width, int height);
+  ~Texture();
+
+  /// The resource path.
+  const std::string name;
+  const int width;
+  const int height;
+
+  /// Straight-alpha RGBA, top row first.
+  std::span<const uint8_t> Pixels();
+  void SetPixels(std::vector<uint8_t> rgba);
+  /// Whether the picture came from a file and so never changes.
+  bool IsFromFile() const { return !file.empty(); }
+
+  /// For drawing: binds it to the active unit, uploading it first when it has changed. v = 0 is the top row.
+  void Bind();
+
+ private:
+  std::filesystem::path file;
+  std::vector<uint8_t> pixels;
+};
