@@ -57,6 +57,11 @@ float Angle(Quat a, Quat b);
 /// The shortest signed turn from one angle to another.
 float DeltaAngle(float from, float to);
 
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction = kForward;
+};
+
 /// A function through (time, value) keys in order of time: straight between them, level beyond them, 0 without any.
 struct Curve {
   std::vector<Vec2> keys;

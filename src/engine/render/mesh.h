@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+struct Bounds {
+  Vec3 min{0};
+  Vec3 max{0};
+};
+
+/// Triangles, clockwise seen from the front. Every array but `vertices` and `indices` may be empty.
+class Mesh {
+ public:
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  std::vector<Color> colors;
+  std::vector<glm::u8vec4> joints;
+  std::vector<Vec4> weights;
+  std::vector<uint32_t> indices;
+
+  /// After an edit of `vertices`: they are uploaded again when next drawn. Cheap to call.
+  void VerticesChanged();
+  Bounds GetBounds() const;
+  std::shared_ptr<Mesh> Clone() const;
+
+  /// Flat on the ground, facing up, centred.
+  static std::shared_ptr<Mesh> Plane(Vec2 size, int divisions = 1);
+  /// Upright, facing -z, centred.
+  static std::shared_ptr<Mesh> Quad(Vec2 size);
+};
+
+using MeshRef = std::shared_ptr<Mesh>;

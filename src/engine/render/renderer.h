@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws the current engine's scene into the current OpenGL context, which must outlive it. It only reads the scene.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  DrawStats Draw(int width, int height);
+  /// The frame just drawn: RGBA, top row first.
+  std::vector<uint8_t> ReadPixels(int width, int height) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};

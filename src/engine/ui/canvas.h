@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/rect.h"
+
+class Camera;
+
+enum class RenderMode {
+  Overlay,  ///< over every camera; world positions are screen pixels
+  Camera,   ///< fills `camera`'s view at `planeDistance`, behind nearer models; as Overlay while that does not run
+  World,    ///< lies in the world at its object, one world unit to a canvas unit before scaling; takes no input
+};
+
+/// The root of a tree of rectangles, drawn parents first and in sibling order. A screen canvas is scaled so that the
+/// 640 x 1136 reference always fits: it is at least that wide and that high. A disabled canvas neither draws nor takes
+/// input. A canvas inside another is only a group with an `order` of its own.
+class Canvas : public Component {
+ public:
+  static constexpr Vec2 kReference{640, 1136};
+
+  /// Higher canvases lie over lower ones.
+  int order = 0;
+  Ref<Camera> camera;
+  float planeDistance = 100;
+  /// World canvases: turns to face the drawing camera, whatever the object's rotation.
+  bool facesCamera = false;
+
+  RenderMode Mode() const;
+  void SetMode(RenderMode mode);
+  /// Screen pixels to a canvas unit.
+  static float ScaleFactor();
+};
+
+/// A screen canvas, already of its size.
+Canvas& AddCanvas(Object* parent, std::string name, int order = 0);
+/// A world canvas of `size` canvas units, each `unit` world units long. It is drawn over the world's meshes.
+Canvas& AddWorldCanvas(Object& parent, std::string name, Vec2 size, float unit);
+
+/// Fades or deadens everything at and below its object.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool isInteractable = true;
+  bool blocksInput = true;
+};
+
+/// Clips everything below its object to its rectangle, for drawing and for input.
+class Mask : public Component {};
