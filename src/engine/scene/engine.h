@@ -2,6 +2,7 @@
 
 #include <sigc++/sigc++.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +54,8 @@ class Engine {
 
   std::vector<void*> statesByIndex;
   std::vector<std::pair<size_t, std::shared_ptr<void>>> statesInOrder;
-  std::vector<std::pair<Phase, std::function<void()>>> hooks;
+  /// A deque, since a running hook may add another.
+  std::deque<std::pair<Phase, std::function<void()>>> hooks;
   std::vector<std::string> errors;
   std::vector<std::string> missing;
   std::unique_ptr<Scene> scene;
