@@ -8,11 +8,14 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET theoradec ogg)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 
+# Their feature macros add nothing under GCC, and would keep a target from using the precompiled headers.
+set_target_properties(PkgConfig::SDL PkgConfig::GRAPHICS PkgConfig::MEDIA PkgConfig::CURL
+                      PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 # The library headers that nearly every file includes, compiled once for all targets.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(common STATIC ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(common PUBLIC PkgConfig::COMMON Threads::Threads)
-target_compile_definitions(common PUBLIC _REENTRANT)
 target_precompile_headers(common PRIVATE
   <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
   <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <sigc++/sigc++.h>)
