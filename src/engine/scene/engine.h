@@ -66,7 +66,8 @@ class Engine {
 template <class T>
 T& ProcessState() {
   static const size_t index = Engine::NextStateIndex();
-  return *static_cast<T*>(Engine::Current().State(index, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+  return *static_cast<T*>(
+      Engine::Current().State(index, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
 }
 
 inline platform::Device& TheDevice() { return Engine::Current().device; }

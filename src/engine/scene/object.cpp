@@ -149,15 +149,29 @@ void Object::SetLocalOrigin(Vec3 origin) {
   Moved();
 }
 
+void Object::AddWobble(const Wobble& change) {
+  if (!wobble) wobble = std::make_unique<Wobble>();
+  wobble->position += change.position;
+  wobble->degrees += change.degrees;
+  wobble->scale += change.scale;
+  if (glm::length(wobble->position) + glm::length(wobble->degrees) + glm::length(wobble->scale) < 1e-4f) wobble.reset();
+  Moved();
+}
+
 const Mat4& Object::WorldMatrix() const {
   if (isMatrixStale) {
-    Mat4 local = glm::mat4_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
-    local[3] = Vec4(localOrigin + localPosition, 1);
+    Mat4 local = glm::mat4_cast(wobble ? localRotation * Euler(wobble->degrees) : localRotation);
+    const Vec3 scale = wobble ? localScale + wobble->scale : localScale;
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+    local[3] = Vec4(localOrigin + localPosition + (wobble ? wobble->position : Vec3(0)), 1);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
     isMatrixStale = false;
   }
   return worldMatrix;
+}
+
+Vec3 Object::Position() const {
+  return parent ? parent->TransformPoint(localOrigin + localPosition) : localOrigin + localPosition;
 }
 
 Quat Object::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
@@ -167,8 +181,11 @@ Vec3 Object::WorldScale() const {
   return {glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))};
 }
 
-// Level by level, so that an axis scaled to nothing loses only that coordinate.
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
+  const glm::mat3 axes = WorldMatrix();
+  if (std::abs(glm::determinant(axes)) > 1e-12f) return glm::inverse(axes) * (world - Vec3(WorldMatrix()[3]));
+
+  // Level by level, so that an axis scaled to nothing loses only that coordinate.
   const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
   Vec3 local = glm::conjugate(localRotation) * (inParent - localOrigin - localPosition);
   for (int axis = 0; axis < 3; ++axis) local[axis] = localScale[axis] == 0 ? 0 : local[axis] / localScale[axis];

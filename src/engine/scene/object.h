@@ -9,6 +9,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
+/// A passing disturbance of a pose. It shows in the world matrix, and so on screen and in the children, but the
+/// object's own position, rotation and scale read as without it.
+struct Wobble {
+  Vec3 position{0};
+  Vec3 degrees{0};
+  Vec3 scale{0};
+};
+
 /// A named node of the scene's tree: a transform and its components. The scene owns it; hold it by Ref.
 class Object final : public Entity {
  public:
@@ -111,7 +119,9 @@ class Object final : public Entity {
   /// The point in the parent's space that the local position is measured from: a Rect's anchor. Otherwise zero.
   void SetLocalOrigin(Vec3 origin);
 
-  Vec3 Position() const { return WorldMatrix()[3]; }
+  void AddWobble(const Wobble& change);
+
+  Vec3 Position() const;
   Quat Rotation() const;
   Vec3 WorldScale() const;
   Object& SetPosition(Vec3 position);
@@ -146,6 +156,7 @@ class Object final : public Entity {
   Vec3 localPosition{0};
   Quat localRotation = kNoRotation;
   Vec3 localScale{1};
+  std::unique_ptr<Wobble> wobble;
   mutable Mat4 worldMatrix{1};
   mutable bool isMatrixStale = true;
   bool isActiveSelf = true;

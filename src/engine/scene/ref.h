@@ -34,8 +34,7 @@ class Ref {
     if (entity) *this = Ref(*entity);
   }
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return life.expired() ? nullptr : target; }
   explicit operator bool() const { return !life.expired(); }
