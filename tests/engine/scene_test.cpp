@@ -152,7 +152,7 @@ TEST_F(SceneTest, ALoadReplacesAllButSurvivorsAndResetsTime) {
 TEST_F(SceneTest, SpaceIsLeftHandedAndPosesSurviveANewParent) {
   EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
   EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5f);
-  for (const Vec3 angles : {Vec3(30, 200, 45), Vec3(300, 10, 180), Vec3(90, 40, 0)}) {
+  for (const Vec3& angles : {Vec3(30, 200, 45), Vec3(300, 10, 180), Vec3(90, 40, 0)}) {
     EXPECT_LT(glm::distance(EulerAngles(Euler(angles)), angles), 0.05f);
   }
   EXPECT_LT(Angle(LookRotation({1, -1, 0}), Euler(45, 90, 0)), 0.1f);
