@@ -42,6 +42,7 @@ class _Document:
         self.json = {}
         self.binary = bytearray()
         self.accessors = {}
+        self.meshes = {}
 
     def add(self, kind, **entry):
         self.json.setdefault(kind, []).append(entry)
@@ -98,7 +99,9 @@ class _Document:
         if any(node.turn):
             entry["rotation"] = _quaternion(node.turn)
         if node.shape:
-            entry["mesh"] = self.mesh(node.name, node.shape)
+            if node.shape not in self.meshes:
+                self.meshes[node.shape] = self.mesh(node.name, node.shape)
+            entry["mesh"] = self.meshes[node.shape]
         if node.children:
             entry["children"] = [self.node(child) for child in node.children]
         return self.add("nodes", **entry)
@@ -159,5 +162,5 @@ def save(model, path):
 
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_bytes(document.packed(tops))
-    accessors = document.json["accessors"]
-    return sum(accessors[mesh["primitives"][0]["indices"]]["count"] for mesh in document.json["meshes"]) // 3
+    drawn = [document.json["meshes"][node["mesh"]] for node in document.json["nodes"] if "mesh" in node]
+    return sum(document.json["accessors"][mesh["primitives"][0]["indices"]]["count"] for mesh in drawn) // 3

@@ -11,7 +11,7 @@ from .shape import Shape, smoothstep
 
 @dataclass
 class Node:
-    """A named child object, empty without a shape. The shape is given relative to the pivot `at`."""
+    """A named child object, empty without a shape. The shape is relative to the pivot `at`; nodes may share one."""
 
     name: str
     shape: Optional[Shape] = None

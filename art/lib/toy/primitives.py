@@ -7,7 +7,7 @@ import numpy as np
 from mathutils import Vector
 from mathutils.geometry import tessellate_polygon
 
-from .shape import Shape, unit
+from .shape import LEAF, Shape, unit
 
 
 def _circle(sides):
@@ -135,7 +135,7 @@ def plate(outline, thickness=0.0, bevel=0.0):
 
     faces = tessellate_polygon([[Vector(point) for point in level(outline, 0)]])
     faces = [f if np.cross(outline[f[1]] - outline[f[0]], outline[f[2]] - outline[f[0]]) > 0 else f[::-1] for f in faces]
-    half = thickness / 2
+    half = thickness / 2 or LEAF
     top = Shape.of(level(inner, half), faces)
     lids = top + top.scaled(1, 1, -1)
     if not thickness:

@@ -10,6 +10,9 @@ from .colour import ramp, rgb
 
 X, Y, Z = 0, 1, 2
 
+# Half the gap between the two sides of a leaf: a ray tracer cannot tell coincident faces apart.
+LEAF = 0.003
+
 
 def smoothstep(start, end, value):
     t = np.clip((value - start) / (end - start), 0, 1)
@@ -98,8 +101,11 @@ class Shape:
     def inside_out(self):
         return replace(self, triangles=self.triangles[:, ::-1], colours=self.colours[:, ::-1], uvs=self.uvs[:, ::-1])
 
+    def inflated(self, amount):
+        return replace(self, points=self.points + self.normals * amount)
+
     def two_sided(self):
-        return self + self.inside_out()
+        return self.inflated(LEAF) + self.inside_out().inflated(LEAF)
 
     def faceted(self):
         order = self.triangles.ravel()
