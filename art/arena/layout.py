@@ -4,6 +4,8 @@ import numpy as np
 
 from toy import *
 
+SAND_SHADE = "#D2A596"
+
 
 def swell(x, y, wavelength, seed):
     """Smooth noise in about -1..1."""
@@ -17,6 +19,12 @@ def grid(xs, ys):
 
 def variants(piece, colours, **options):
     return [piece(colour, **options) for colour in colours]
+
+
+def shaded(ground, things, shade):
+    """Things have few points, so they are shaded more gently than the ground: one dark corner would stain a whole wall."""
+    scene = ground + things
+    return occluded(ground, 6, shade, 24, scene) + occluded(things, 2.5, "#C3BEE0", 12, scene)
 
 
 class Plot:
@@ -42,11 +50,14 @@ class Plot:
                 self.put(shapes[placed % len(shapes)], x, y, size, turn, room * size)
                 placed += 1
 
-    def dressed(self, ground, reach=6, shade="#5A64B4"):
-        """The ground and all on it, shaded, less the faces that are buried."""
+    def dressed(self, ground, shade=SAND_SHADE):
+        """Drapes flat ground over the plot and joins it to all that stands there, less the faces that are buried."""
         things = join(self.things)
         x, y, z = things.corners.T
-        return occluded(ground + things.only((z > self.height(x, y) - 0.1).any(0)), reach, shade, rays=20)
+        return shaded(self.draped(ground), things.only((z > self.height(x, y) - 0.1).any(0)), shade)
+
+    def draped(self, ground):
+        return ground.warped(lambda x, y, z: (x, y, self.height(x, y)))
 
 
 def around(name, shapes, at):

@@ -35,6 +35,15 @@ def temple():
     return floor + mosaic + sun + join(column(h, h > 6).at(8.8, 0, 1.3).turned(z=45 * i) for i, h in enumerate(heights))
 
 
+def paving(seed):
+    """What is left of a street."""
+    random = np.random.RandomState(seed)
+    slab = loft([[(x * r, y * r, z) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))] for r, z in ((1.1, 0), (0, 0.12))])
+    places = random.permutation([(x, y) for x in (-2.5, 0, 2.5) for y in (-2.5, 0, 2.5)])[:6]
+    slabs = [slab.paint(mix(MARBLE, MOSS, random.uniform(0, 0.7))).turned(z=random.uniform(-9, 9)) for _ in places]
+    return join(slab.at(x, y, 0.6) for slab, (x, y) in zip(slabs, places))
+
+
 def amphora(colour="#E8804F"):
     jar = lathe([(0, -1.4), (0.95, -0.2), (0.85, 0.6), (0.35, 1.1), (0.55, 1.6), (0, 1.3)], 6).paint(colour)
     return jar.paint(INK, lambda x, y, z: (z > 1.3) & (np.hypot(x, y) < 0.36)).turned(y=68).at(z=0.6)

@@ -10,8 +10,8 @@ import numpy as np
 
 import buildings
 from buildings import BRIGHTS
-from layout import Plot, around, grid, swell, variants
-from seaside import land, resort
+from layout import SAND_SHADE, Plot, around, grid, shaded, swell, variants
+from seaside import land, reef, resort
 from toy import *
 
 LENGTH, CORNER_RADIUS = 84, 26
@@ -42,8 +42,8 @@ class CornerPlot(Plot):
         heading = -(x / LENGTH + 0.5) * 90
         self.things[-1] = self.things[-1].at(-x, -y).turned(z=heading).at(*self.bend(x, y, 0))
 
-    def dressed(self, ground, reach=6, shade="#5A64B4"):
-        return occluded(join([ground.warped(self.bend), *self.things]), reach, shade, rays=20)
+    def dressed(self, ground, shade=SAND_SHADE):
+        return shaded(self.draped(ground).warped(self.bend), join(self.things), shade)
 
 
 def _stretch(theme, design):
@@ -59,7 +59,7 @@ def _stretch(theme, design):
     wet = mix(theme.sand, "#D9A860", 0.5)
     colours = {-10: "#BFE2C4", -2: wet, 1.5: wet, 3.5: theme.sand, 21: lighter(theme.sand, 0.2), 24: theme.land[0], 60: theme.land[1]}
     ground = grid(np.linspace(-LENGTH / 2, LENGTH / 2, 22), INLAND).dyed(lambda x, y, z: ramp(inland(x, y), colours))
-    return plot.dressed(ground.warped(lambda x, y, z: (x, y, plot.height(x, y))))
+    return plot.dressed(ground)
 
 
 def shore(theme):
@@ -72,9 +72,9 @@ def shore(theme):
 def _bathing(plot, count, far=13):
     spots = [resort.parasol(colour).at(-1.2, 1) + resort.towel(BRIGHTS[i - 2]).at(1.4, -0.8, 0.15) for i, colour in enumerate(BRIGHTS)]
     plot.random.shuffle(spots)
-    plot.scatter(spots, count, ALONG, (7, far), (1, 1.1), room=3.2, spin=25)
-    toys = [resort.beach_ball(), resort.sandcastle(), resort.surfboard(PINK, WHITE).at(z=0.3)]
-    plot.scatter(toys, 3, ALONG, (4, 10), room=1.5)
+    plot.scatter(spots, count, ALONG, (6, far), (1.1, 1.2), room=2.7, spin=25)
+    toys = [resort.beach_ball(), resort.sandcastle(), resort.surfboard(PINK, WHITE).at(z=0.3), *variants(reef.starfish, (CORAL, ORANGE))]
+    plot.scatter(toys, 7, ALONG, (3, 10), room=1.5)
 
 
 def _dress_tropics(plot, design):
@@ -84,7 +84,8 @@ def _dress_tropics(plot, design):
         plot.put(resort.lifeguard_tower(), 12, 9, room=4)
     plot.scatter(variants(resort.hut, (TEAL, CORAL)), 2, ALONG, (18, 25), (1, 1.2), room=5, spin=25)
     plot.scatter([land.boulders()], 1, ALONG, (1, 3), (1.2, 1.5), room=4, spin=20)
-    _bathing(plot, 4)
+    _bathing(plot, 6)
+    plot.scatter([land.palm(6, 3.5)], 2, ALONG, (5, 11), (1.1, 1.3), room=1.5)
     plot.scatter([land.palm(9, 2), land.palm(7, 3)], 9, ALONG, (13, 38), (1.1, 1.55), room=2)
     plot.scatter(variants(land.bush, (PALM, "#2FA86A", PALM, CORAL)), 5, ALONG, (23, 40), (1.4, 2.2), room=2)
     jungle = [land.dome(8, 8, 7, 2).lumpy(0.6).gradient(Z, {0: "#1F8560", 8: top}) for top in (PALM, "#7ED64F")]
@@ -106,7 +107,7 @@ def _dress_funfair(plot, design):
     plot.put(landmark(), *[(-10, 33), (0, 44), (14, 31), (0, 20)][design], 1.5 if design == 3 else 1, room=[11, 9, 6, 14][design])
     plot.scatter(variants(buildings.big_top, BRIGHTS[design::2]), 2, ALONG, (31, 38), (0.9, 1.1), room=7, spin=15)
     plot.scatter(variants(buildings.stall, BRIGHTS[design:]), 4, ALONG, (27, 28), (1, 1.1), room=3, spin=0)
-    _bathing(plot, 4, 12)
+    _bathing(plot, 7, 12)
     plot.scatter([land.palm()], 3, ALONG, (12, 50), (1, 1.3))
     towers = variants(buildings.skyscraper, ("#FFB8D0", "#9FC8FF", "#FFE6B0", "#B9A8F5", "#8FE3D8"))
     plot.scatter(towers, 9, ALONG, (62, 110), (0.6, 1.35), room=8, spin=8)
@@ -122,7 +123,7 @@ def _dress_village(plot, design):
         plot.put(buildings.sailing_boat(BRIGHTS[design]), -12, -3.5, lift=-float(plot.height(-12, -3.5)))
         for i in range(4):
             plot.put(resort.cabin(BRIGHTS[i + design]), 8 + 6 * i, 17, room=3)
-    _bathing(plot, 4, 11)
+    _bathing(plot, 7, 13)
     houses = variants(buildings.house, (WHITE, "#FFD36B", "#FF9FA8", "#8FD8F5", CREAM, "#A8E6B8"))
     plot.scatter(houses, 15, ALONG, (26, 64), (1, 1.3), room=4, spin=14)
     plot.scatter([land.cypress(), land.cypress(), land.bush(PINK), land.bush()], 12, ALONG, (21, 60), (1, 1.4), room=1.3)

@@ -19,7 +19,7 @@ def afloat(t):
 
 
 def flail(t):
-    arms = both(t, 0.25, lambda t: dict(arm=(0, -98 + 26 * wave(t, 0, 2), -15), forearm=(0, -25 + 30 * wave(t, 0.2, 2), 0)))
+    arms = both(t, 0.25, lambda t: dict(arm=(0, -78 + 26 * wave(t, 0, 2), -10), forearm=(0, -15 + 25 * wave(t, 0.2, 2), 0)))
     return arms | {"head": (-18, 0, 28 * wave(t))}
 
 
@@ -78,7 +78,7 @@ def walk(t):
 
 def cheer(t):
     hop = max(0, wave(t))
-    limbs = dict(arm=(0, -95 - 22 * wave(t), -12), forearm=(0, -25, 0), leg=(-14 * hop, -12 * hop, 0), shin=(50 * hop, 0, 0))
+    limbs = dict(arm=(0, -80 - 22 * wave(t), -12), forearm=(0, -20, 0), leg=(-14 * hop, -12 * hop, 0), shin=(50 * hop, 0, 0))
     return both(t, 0, lambda t: limbs) | {"hips": Pose(move=(0, 0, 0.55 * hop)), "head": (-12 * hop, 0, 0)}
 
 

@@ -47,9 +47,9 @@ def table_coral(colour=ORANGE, detail=1):
 def sea_fan(colour=RED, detail=1):
     angles = np.radians(np.linspace(25, 155, 3 + 6 * detail))
     radii = 3.6 - 0.55 * (np.arange(len(angles)) % 2)
-    rim = [(r * np.cos(a), 0.25 * (-1) ** i, r * np.sin(a)) for i, (r, a) in enumerate(zip(radii, angles))]
+    rim = [(r * np.cos(a), 0.25 * (-1) ** i - 1.6 * np.cos(a) ** 2, r * np.sin(a)) for i, (r, a) in enumerate(zip(radii, angles))]
     fan = Shape.of([(0, 0, -0.3), *rim], [range(len(rim) + 1)]).two_sided()
-    return _rising(fan, colour).turned(x=-22)
+    return _rising(fan, colour).turned(x=-36)
 
 
 def tuft(colour=PALM, detail=1):
@@ -69,7 +69,7 @@ def kelp(colour="#58B947", height=9, detail=1):
     spine = np.stack([0.6 * np.sin(t * 7) + 1.6 * t * t, 0.4 * np.cos(t * 5), height * t - 0.3], -1)
     stalk = tube(spine, [0.22, 0.2, 0.16, 0], 3, caps=False)
     outline = spline([(0, 0), (0.62, 1.4), (0, 3.1), (-0.62, 1.4), (0, 0)], 1 + 4 * detail)[:-1]
-    leaf = plate(outline).turned(x=38)
+    leaf = plate(outline).turned(y=25).turned(x=38)
     joints = spline(spine, 6 + 2 * detail)[1:]
     leaves = join(leaf.scaled(1.1 - 0.04 * i).turned(z=137 * i).at(*joint) for i, joint in enumerate(joints))
     return _rising(stalk + leaves, colour, mix(colour, YELLOW, 0.5))

@@ -70,14 +70,17 @@ def lettering(text, height):
     return letters.at(*-(low + high) / 2).scaled(height / (high - low)[1]).turned(x=90)
 
 
-def occluded(shape, reach, shade="#6670B0", rays=14):
-    """Bakes ambient shading: a point is tinted towards `shade` by how much of its sky is hidden within `reach`."""
+def occluded(shape, reach, shade="#6670B0", rays=14, among=None):
+    """Bakes ambient shading: a point is tinted towards `shade` by how much of its sky is hidden within `reach`.
+
+    The shape shades itself, unless `among` gives the whole scene that it is a part of.
+    """
     steps = np.arange(rays) + 0.5
     heights, angles = 1 - 2 * steps / rays, steps * np.pi * (3 - 5**0.5)
     widths = np.sqrt(1 - heights**2)
     sphere = np.stack([widths * np.cos(angles), widths * np.sin(angles), heights], -1)
 
-    cast, normals = _tree(shape).ray_cast, shape.normals
+    cast, normals = _tree(among or shape).ray_cast, shape.normals
     origins = (shape.points + normals * reach * 0.01).tolist()
     fans = unit(normals[:, None] * 1.1 + sphere + (0, 0, 0.05)).tolist()
     hidden = [sum(cast(Vector(o), ray, reach)[0] is not None for ray in fan) for o, fan in zip(origins, fans)]
