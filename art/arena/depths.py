@@ -127,7 +127,9 @@ def _kelps():
 def _dress_forest(plot, design):
     _clumps(plot, 9, _stones("#5F7F9E", "#86CF8E"), _kelps(), 3)
     plot.scatter(_kelps(), 9, SPAN, SPAN, (0.8, 1.2), room=1.5)
-    plot.scatter([reef.urchin(), reef.sponges(ORANGE), reef.urchin("#C2408F"), reef.sea_fan(CORAL)], 12, SPAN, SPAN, (1, 1.3))
+    plot.scatter(
+        [reef.urchin(), reef.sponges(ORANGE), reef.urchin("#C2408F"), reef.sea_fan(CORAL)], 12, SPAN, SPAN, (1, 1.3)
+    )
     _litter(plot, 34, "#37B87A")
 
 
@@ -140,7 +142,13 @@ def _dress_ruins(plot, design):
         plot.scatter([relics.arch(), relics.anchor()], 5, (-28, 28), (-28, 28), (1, 1.15), room=6)
     plot.scatter([relics.treasure()], 1, SPAN, SPAN, (1.3, 1.4), room=3)
     _clumps(plot, 5, _stones(ROCK, relics.MOSS), _corals()[2:], 3)
-    remains = [relics.column(), relics.amphora(), relics.column(3.5, False), relics.toppled_column(), relics.amphora(GOLD)]
+    remains = [
+        relics.column(),
+        relics.amphora(),
+        relics.column(3.5, False),
+        relics.toppled_column(),
+        relics.amphora(GOLD),
+    ]
     plot.scatter(remains, 15, SPAN, SPAN, (1, 1.25), room=3)
     plot.scatter([relics.paving(seed) for seed in range(3)], 7, SPAN, SPAN, (1, 1.2), room=2.5)
     _litter(plot, 28, TEAL)
@@ -152,7 +160,20 @@ def _dress_shallows(plot, design):
     _litter(plot, 12, TEAL)
 
 
-REEF = Habitat({-1: "#2FB4D8", -0.3: "#62DCD8", 0.25: "#C8EEC4", 0.9: "#FFEDB4"}, "#8283C8", "#E6A8DC", _dress_reef, _corals)
-KELP_FOREST = Habitat({-1: "#1C93A0", -0.2: "#3FC0B0", 0.4: "#9FE0BC", 1: "#EBF0BC"}, "#55769A", "#7CC98A", _dress_forest, _kelps, 14)
-RUINS = Habitat({-1: "#4F86DC", -0.2: "#7FBDEB", 0.4: "#BFE4E6", 1: "#F5F2D6"}, "#66719F", relics.MOSS, _dress_ruins, _corals, relief=1.6)
-SHALLOW_BED = Habitat({-1: "#8FDCD2", 0: "#E6E6B4", 1: SAND}, ROCK, ROCK, _dress_shallows, depth=7, relief=1, cells=14, water=WHITE)
+REEF = Habitat(
+    {-1: "#2FB4D8", -0.3: "#62DCD8", 0.25: "#C8EEC4", 0.9: "#FFEDB4"}, "#8283C8", "#E6A8DC", _dress_reef, _corals
+)
+KELP_FOREST = Habitat(
+    {-1: "#1C93A0", -0.2: "#3FC0B0", 0.4: "#9FE0BC", 1: "#EBF0BC"}, "#55769A", "#7CC98A", _dress_forest, _kelps, 14
+)
+RUINS = Habitat(
+    {-1: "#4F86DC", -0.2: "#7FBDEB", 0.4: "#BFE4E6", 1: "#F5F2D6"},
+    "#66719F",
+    relics.MOSS,
+    _dress_ruins,
+    _corals,
+    relief=1.6,
+)
+SHALLOW_BED = Habitat(
+    {-1: "#8FDCD2", 0: "#E6E6B4", 1: SAND}, ROCK, ROCK, _dress_shallows, depth=7, relief=1, cells=14, water=WHITE
+)

@@ -10,7 +10,9 @@ SAND_SHADE = "#D2A596"
 def swell(x, y, wavelength, seed):
     """Smooth noise in about -1..1."""
     waves = np.random.RandomState(seed).uniform((0, 0.6, 0), (np.pi, 1.5, 2 * np.pi), (5, 3))
-    return sum(np.sin((x * np.cos(a) + y * np.sin(a)) * k * 2 * np.pi / wavelength + phase) for a, k, phase in waves) / 3
+    return (
+        sum(np.sin((x * np.cos(a) + y * np.sin(a)) * k * 2 * np.pi / wavelength + phase) for a, k, phase in waves) / 3
+    )
 
 
 def grid(xs, ys):
@@ -64,4 +66,6 @@ def around(name, shapes, at):
     """Four nodes a quarter turn apart about the middle of the arena."""
     x, y = at
     places = [(x, y), (-y, x), (-x, -y), (y, -x)]
-    return [Node(f"{name}{i + 1}", shapes[i % len(shapes)], (*place, 0), (0, 0, 90 * i)) for i, place in enumerate(places)]
+    return [
+        Node(f"{name}{i + 1}", shapes[i % len(shapes)], (*place, 0), (0, 0, 90 * i)) for i, place in enumerate(places)
+    ]

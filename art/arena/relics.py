@@ -16,20 +16,35 @@ def column(height=7, is_whole=True):
 
 
 def toppled_column():
-    drums = join(cylinder(1, 2.3, 7).turned(y=90, z=turn).at(x, y, 0.6) for x, y, turn in ((-4, 0, 0), (-1.2, 0.2, 14), (1.8, 1.2, 40)))
+    drums = join(
+        cylinder(1, 2.3, 7).turned(y=90, z=turn).at(x, y, 0.6)
+        for x, y, turn in ((-4, 0, 0), (-1.2, 0.2, 14), (1.8, 1.2, 40))
+    )
     return drums.gradient(Z, {-0.3: MOSS, 1.3: MARBLE})
 
 
 def arch():
     angles = np.linspace(0, np.pi, 7)
     curve = np.stack([np.cos(angles), np.sin(angles)], -1)
-    span = plate([(4.4, -4.5), *curve * 4.4, (-4.4, -4.5), (-2.8, -4.5), *curve[::-1] * 2.8, (2.8, -4.5)], 2).turned(x=90).at(z=3.6)
+    span = (
+        plate([(4.4, -4.5), *curve * 4.4, (-4.4, -4.5), (-2.8, -4.5), *curve[::-1] * 2.8, (2.8, -4.5)], 2)
+        .turned(x=90)
+        .at(z=3.6)
+    )
     return span.gradient(Z, {0: MOSS, 4: MARBLE}) + box(1.3, 2.4, 2).paint(GOLD).at(z=7.3)
 
 
 def temple():
-    floor = lathe([(12, -2), (12, 0.6), (10.6, 0.6), (10.6, 1.3), (8, 1.3)], 16).faceted().gradient(Z, {-0.5: MOSS, 1.3: MARBLE})
-    mosaic = lathe([(8, 1.3), (5.6, 1.3), (0, 1.3)], 16).gores([TEAL, MARBLE], 16).paint(BLUE, lambda x, y, z: np.hypot(x, y) < 5)
+    floor = (
+        lathe([(12, -2), (12, 0.6), (10.6, 0.6), (10.6, 1.3), (8, 1.3)], 16)
+        .faceted()
+        .gradient(Z, {-0.5: MOSS, 1.3: MARBLE})
+    )
+    mosaic = (
+        lathe([(8, 1.3), (5.6, 1.3), (0, 1.3)], 16)
+        .gores([TEAL, MARBLE], 16)
+        .paint(BLUE, lambda x, y, z: np.hypot(x, y) < 5)
+    )
     sun = plate(star(5, 2.2, 8), 0.2).paint(GOLD).at(z=1.4)
     heights = (6.5, 6.5, 2.5, 4, 6.5, 2, 6.5, 3)
     return floor + mosaic + sun + join(column(h, h > 6).at(8.8, 0, 1.3).turned(z=45 * i) for i, h in enumerate(heights))
@@ -38,7 +53,9 @@ def temple():
 def paving(seed):
     """What is left of a street."""
     random = np.random.RandomState(seed)
-    slab = loft([[(x * r, y * r, z) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))] for r, z in ((1.1, 0), (0, 0.12))])
+    slab = loft(
+        [[(x * r, y * r, z) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))] for r, z in ((1.1, 0), (0, 0.12))]
+    )
     places = random.permutation([(x, y) for x in (-2.5, 0, 2.5) for y in (-2.5, 0, 2.5)])[:6]
     slabs = [slab.paint(mix(MARBLE, MOSS, random.uniform(0, 0.7))).turned(z=random.uniform(-9, 9)) for _ in places]
     return join(slab.at(x, y, 0.6) for slab, (x, y) in zip(slabs, places))
@@ -50,8 +67,16 @@ def amphora(colour="#E8804F"):
 
 
 def anchor():
-    flukes = tube(spline([(-2.6, -1, 0), (-1.8, -2.6, 0), (0, -3.2, 0), (1.8, -2.6, 0), (2.6, -1, 0)], 7), [0, 0.6, 0.4, 0.45, 0.4, 0.6, 0], 4)
-    shank = tube([(0, -3.2, 0), (0, 3, 0)], 0.4, 5) + tube([(-1.6, 2, 0), (1.6, 2, 0)], 0.32, 4) + torus(0.7, 0.25, 7, 3).at(y=3.8)
+    flukes = tube(
+        spline([(-2.6, -1, 0), (-1.8, -2.6, 0), (0, -3.2, 0), (1.8, -2.6, 0), (2.6, -1, 0)], 7),
+        [0, 0.6, 0.4, 0.45, 0.4, 0.6, 0],
+        4,
+    )
+    shank = (
+        tube([(0, -3.2, 0), (0, 3, 0)], 0.4, 5)
+        + tube([(-1.6, 2, 0), (1.6, 2, 0)], 0.32, 4)
+        + torus(0.7, 0.25, 7, 3).at(y=3.8)
+    )
     return (flukes + shank).paint("#525F8F").turned(x=16).at(z=1.2)
 
 
@@ -62,17 +87,29 @@ def treasure():
 
 
 def galleon():
-    planks = join(box(1.25, 13 - 1.6 * abs(i), 0.3).paint(mix(WOOD, STRAW, i % 2 * 0.4)).at(1.4 * i, 0.5, 2.4) for i in range(-2, 3))
+    planks = join(
+        box(1.25, 13 - 1.6 * abs(i), 0.3).paint(mix(WOOD, STRAW, i % 2 * 0.4)).at(1.4 * i, 0.5, 2.4)
+        for i in range(-2, 3)
+    )
     castle = box(7, 5, 3, 0.4).paint("#B5533C").at(0, 9.5, 3.6) + box(7.6, 5.6, 0.5, 0.2).paint(WOOD).at(0, 9.5, 5.2)
     castle += join(disc(0.6).paint(GOLD).at(x, 6.95, 4.1) for x in (-2, 0, 2))
     spars = post((0, 0, 2), (0, 0.3, 6), 0.5, DARK_WOOD, 6) + post((0, -11, 3.8), (0, -17, 5.5), 0.35, DARK_WOOD, 5)
     guns = join(tube([(3, y, 3.3), (5.6, y, 3.6)], [0.6, 0.42], 5).paint(INK) for y in (-3, 1, 5)).mirrored()
     hatch = box(2.8, 3, 0.3).paint(INK).at(0, -3.5, 2.55) + barrel().at(1.5, 3.6, 2.4)
     ship = join([hull(25, 10, 3.2, DARK_WOOD, GOLD, WOOD).tinted("#F0DCC0"), planks, castle, spars, guns, hatch])
-    sail = torn_sail().at(9.5, 0, 1.4) + post((4.5, 0, 3.2), (16, 1, 0.6), 0.42, DARK_WOOD, 5) + post((13, -5, 1.3), (12.6, 5.5, 1.3), 0.3, DARK_WOOD)
+    sail = (
+        torn_sail().at(9.5, 0, 1.4)
+        + post((4.5, 0, 3.2), (16, 1, 0.6), 0.42, DARK_WOOD, 5)
+        + post((13, -5, 1.3), (12.6, 5.5, 1.3), 0.3, DARK_WOOD)
+    )
     return ship.turned(y=14).at(z=1) + sail
 
 
 def torn_sail():
-    cloth = sheet([[(x, y, 0.5 * np.cos(x * 0.6) + 0.25 * np.sin(y * 1.5)) for x in (-2.5, 0, 3)] for y in np.linspace(-4.5, 4.5, 6)])
+    cloth = sheet(
+        [
+            [(x, y, 0.5 * np.cos(x * 0.6) + 0.25 * np.sin(y * 1.5)) for x in (-2.5, 0, 3)]
+            for y in np.linspace(-4.5, 4.5, 6)
+        ]
+    )
     return cloth.lumpy(0.3).paint(CREAM).paint(CORAL, lambda x, y, z: np.abs(np.abs(y) - 1.8) < 0.9)

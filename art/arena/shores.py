@@ -57,7 +57,15 @@ def _stretch(theme, design):
     theme.dress(plot, design)
 
     wet = mix(theme.sand, "#D9A860", 0.5)
-    colours = {-10: "#BFE2C4", -2: wet, 1.5: wet, 3.5: theme.sand, 21: lighter(theme.sand, 0.2), 24: theme.land[0], 60: theme.land[1]}
+    colours = {
+        -10: "#BFE2C4",
+        -2: wet,
+        1.5: wet,
+        3.5: theme.sand,
+        21: lighter(theme.sand, 0.2),
+        24: theme.land[0],
+        60: theme.land[1],
+    }
     ground = grid(np.linspace(-LENGTH / 2, LENGTH / 2, 22), INLAND).dyed(lambda x, y, z: ramp(inland(x, y), colours))
     return plot.dressed(ground)
 
@@ -65,15 +73,25 @@ def _stretch(theme, design):
 def shore(theme):
     first, second, third, corner = (_stretch(theme, design) for design in range(4))
     edge = LENGTH + CORNER_RADIUS
-    left, right = around("Left", [first, third, second, third], (-LENGTH / 2, edge)), around("Right", [second, first, third, first], (LENGTH / 2, edge))
+    left, right = around("Left", [first, third, second, third], (-LENGTH / 2, edge)), around(
+        "Right", [second, first, third, first], (LENGTH / 2, edge)
+    )
     return Model(nodes=left + right + around("Corner", [corner], (LENGTH, LENGTH)))
 
 
 def _bathing(plot, count, far=13):
-    spots = [resort.parasol(colour).at(-1.2, 1) + resort.towel(BRIGHTS[i - 2]).at(1.4, -0.8, 0.15) for i, colour in enumerate(BRIGHTS)]
+    spots = [
+        resort.parasol(colour).at(-1.2, 1) + resort.towel(BRIGHTS[i - 2]).at(1.4, -0.8, 0.15)
+        for i, colour in enumerate(BRIGHTS)
+    ]
     plot.random.shuffle(spots)
     plot.scatter(spots, count, ALONG, (6, far), (1.1, 1.2), room=2.7, spin=25)
-    toys = [resort.beach_ball(), resort.sandcastle(), resort.surfboard(PINK, WHITE).at(z=0.3), *variants(reef.starfish, (CORAL, ORANGE))]
+    toys = [
+        resort.beach_ball(),
+        resort.sandcastle(),
+        resort.surfboard(PINK, WHITE).at(z=0.3),
+        *variants(reef.starfish, (CORAL, ORANGE)),
+    ]
     plot.scatter(toys, 7, ALONG, (3, 10), room=1.5)
 
 
@@ -104,7 +122,12 @@ def _dress_funfair(plot, design):
         plot.put(buildings.pier(), 20 - 20 * design, 4, room=10, lift=-0.9)
         plot.put(buildings.boardwalk(8, 5).turned(z=90), 20 - 20 * design, 14, room=3, lift=-1.3)
     landmark = [buildings.ferris_wheel, buildings.roller_coaster, buildings.helter_skelter, buildings.big_top][design]
-    plot.put(landmark(), *[(-10, 33), (0, 44), (14, 31), (0, 20)][design], 1.5 if design == 3 else 1, room=[11, 9, 6, 14][design])
+    plot.put(
+        landmark(),
+        *[(-10, 33), (0, 44), (14, 31), (0, 20)][design],
+        1.5 if design == 3 else 1,
+        room=[11, 9, 6, 14][design]
+    )
     plot.scatter(variants(buildings.big_top, BRIGHTS[design::2]), 2, ALONG, (31, 38), (0.9, 1.1), room=7, spin=15)
     plot.scatter(variants(buildings.stall, BRIGHTS[design:]), 4, ALONG, (27, 28), (1, 1.1), room=3, spin=0)
     _bathing(plot, 7, 12)
@@ -126,9 +149,13 @@ def _dress_village(plot, design):
     _bathing(plot, 7, 13)
     houses = variants(buildings.house, (WHITE, "#FFD36B", "#FF9FA8", "#8FD8F5", CREAM, "#A8E6B8"))
     plot.scatter(houses, 15, ALONG, (26, 64), (1, 1.3), room=4, spin=14)
-    plot.scatter([land.cypress(), land.cypress(), land.bush(PINK), land.bush()], 12, ALONG, (21, 60), (1, 1.4), room=1.3)
+    plot.scatter(
+        [land.cypress(), land.cypress(), land.bush(PINK), land.bush()], 12, ALONG, (21, 60), (1, 1.4), room=1.3
+    )
     plot.scatter([buildings.windmill()], design % 2, ALONG, (68, 74), (1.3, 1.5), spin=15)
-    plot.scatter([land.hill(34, 30, ("#8CC85F", "#A9B88F", "#C5BDD6"), design)], 2, ALONG, (108, 135), (0.9, 1.4), room=10)
+    plot.scatter(
+        [land.hill(34, 30, ("#8CC85F", "#A9B88F", "#C5BDD6"), design)], 2, ALONG, (108, 135), (0.9, 1.4), room=10
+    )
 
 
 TROPICS = Theme(SAND, ("#7ED65A", "#2FA86A"), {60: 4, 150: 6}, _dress_tropics)

@@ -50,23 +50,36 @@ def _sun_hat(look):
 
 
 def _police_cap(look):
-    cap = lathe([(0.64, 0.25), (0.6, 0.45), (0.74, 0.68), (0, 0.8)], 8).paint(look.hat).paint(WHITE, lambda x, y, z: z < 0.45)
+    cap = (
+        lathe([(0.64, 0.25), (0.6, 0.45), (0.74, 0.68), (0, 0.8)], 8)
+        .paint(look.hat)
+        .paint(WHITE, lambda x, y, z: z < 0.45)
+    )
     peak = plate([(-0.45, -0.3), (-0.3, -0.88), (0.3, -0.88), (0.45, -0.3)]).paint(INK).at(z=0.3)
     return (cap + peak + disc(0.14, 5).paint(GOLD).at(0, -0.68, 0.55)).turned(x=-10)
 
 
 def _toque(look):
     hat = lathe([(0.55, 0.3), (0.5, 0.8), (0.78, 1), (0.66, 1.35), (0, 1.42)], 10).turned(x=-10)
-    return hat + tube([(0, -0.62, -0.14), (0.2, -0.6, -0.2), (0.42, -0.5, -0.08)], [0.06, 0.1, 0], 4, False).paint(look.hair).mirrored()
+    return (
+        hat
+        + tube([(0, -0.62, -0.14), (0.2, -0.6, -0.2), (0.42, -0.5, -0.08)], [0.06, 0.1, 0], 4, False)
+        .paint(look.hair)
+        .mirrored()
+    )
 
 
 def _mask(look):
-    glass = disc(0.36, 8).paint(SHALLOWS).at(y=-0.04) + lathe([(0.46, -0.25), (0.44, 0.04), (0.34, 0.04)], 8).turned(x=90).paint(YELLOW)
+    glass = disc(0.36, 8).paint(SHALLOWS).at(y=-0.04) + lathe([(0.46, -0.25), (0.44, 0.04), (0.34, 0.04)], 8).turned(
+        x=90
+    ).paint(YELLOW)
     eyes = disc(0.08, 5).paint(INK).at(0.18, -0.77, 0.05).mirrored()
     return _hair(look) + glass.scaled(1.15, 1, 0.72).at(0, -0.66, 0.05) + eyes
 
 
-HEADWEAR = dict(quiff=_quiff, bunches=_bunches, cap=_cap, sun_hat=_sun_hat, police=_police_cap, toque=_toque, mask=_mask)
+HEADWEAR = dict(
+    quiff=_quiff, bunches=_bunches, cap=_cap, sun_hat=_sun_hat, police=_police_cap, toque=_toque, mask=_mask
+)
 
 
 def _head(look):
@@ -77,7 +90,9 @@ def _head(look):
         eye = disc(0.21, 8).scaled(1.1, 1, 0.8).paint(INK).at(y=-0.02)
     else:
         eye = disc(0.17, 9).scaled(1, 1, 1.2) + disc(0.11, 8).scaled(1, 1, 1.2).paint(INK).at(-0.015, -0.045)
-    mouth = Shape.of([(-0.18, 0, 0.05), (-0.1, 0, -0.07), (0.1, 0, -0.07), (0.18, 0, 0.05)], [range(4)]).paint("#B8324B")
+    mouth = Shape.of([(-0.18, 0, 0.05), (-0.1, 0, -0.07), (0.1, 0, -0.07), (0.18, 0, 0.05)], [range(4)]).paint(
+        "#B8324B"
+    )
     nose = cone(0.09, 0.13, 4).turned(x=90).paint(mix(look.skin, CORAL, 0.35))
     face = on_face(eye, 22, -1).mirrored() + on_face(mouth.at(y=-0.015), 0, 29) + on_face(nose, 0, 11)
     skull = blob(0.64, 0.63, 0.61, 12, 6).paint(look.skin)
@@ -100,18 +115,31 @@ def _dressed(shape, look, parts):
 
 def body(look):
     wide, limb = look.girth, look.girth**0.6
-    profile = [(0, 0.78), (0.42 * wide, 0.9), (0.45 * wide, 1.17), (0.42 * wide, 1.38), (0.43 * limb, 1.68), (0.16, 1.9)]
+    profile = [
+        (0, 0.78),
+        (0.42 * wide, 0.9),
+        (0.45 * wide, 1.17),
+        (0.42 * wide, 1.38),
+        (0.43 * limb, 1.68),
+        (0.16, 1.9),
+    ]
     top_from = 1.17 if look.has_sleeves or wide > 1.3 else 1.38
     top_to = 2 if look.has_sleeves else 1.68
     garments = [(look.shorts, lambda x, y, z: z < 1.17), (look.top, lambda x, y, z: (z > top_from) & (z < top_to))]
     torso = _dressed(lathe(profile, 8).scaled(1, 0.82, 1), look, garments).bones(Z, {1.1: "hips", 1.45: "chest"})
 
     shoulder, hip = 0.4 * limb, 0.22 * wide
-    arm = tube([(shoulder - 0.05, 0, 1.72), (shoulder + 0.22, 0, 1.3), (shoulder + 0.42, 0, 0.88)], [0.17 * limb, 0.125 * limb, 0.18], 5)
+    arm = tube(
+        [(shoulder - 0.05, 0, 1.72), (shoulder + 0.22, 0, 1.3), (shoulder + 0.42, 0, 0.88)],
+        [0.17 * limb, 0.125 * limb, 0.18],
+        5,
+    )
     arm = _dressed(arm, look, [(look.has_sleeves and look.top, lambda x, y, z: z > 1.3)])
     arm = arm.bones(Z, {1.5: "arm.L", 1.1: "forearm.L"})
 
-    leg = tube([(hip, 0, 1), (hip + 0.02, 0, 0.56), (hip + 0.03, 0, 0.1)], np.multiply([0.23, 0.19, 0.13], limb), 5, False)
+    leg = tube(
+        [(hip, 0, 1), (hip + 0.02, 0, 0.56), (hip + 0.03, 0, 0.1)], np.multiply([0.23, 0.19, 0.13], limb), 5, False
+    )
     has_long_shorts = look.has_sleeves or not look.top
     leg = _dressed(leg, look, [(has_long_shorts and look.shorts, lambda x, y, z: z > 0.56)])
     foot = blob(0.2, 0.32, 0.16, 5, 3).paint(look.shoes or look.skin).at(hip + 0.03, -0.1, 0.12)
@@ -121,7 +149,9 @@ def body(look):
 
 def skeleton(look):
     shoulder, hip = 0.4 * look.girth**0.6, 0.22 * look.girth
-    bones = dict(root=(None, (0, 0, 0)), hips=("root", (0, 0, 1)), chest=("hips", (0, 0, 1.25)), head=("chest", (0, 0, 1.85)))
+    bones = dict(
+        root=(None, (0, 0, 0)), hips=("root", (0, 0, 1)), chest=("hips", (0, 0, 1.25)), head=("chest", (0, 0, 1.85))
+    )
     for side, sign in (("L", 1), ("R", -1)):
         bones[f"arm.{side}"] = ("chest", (sign * shoulder, 0, 1.66))
         bones[f"forearm.{side}"] = (f"arm.{side}", (sign * (shoulder + 0.22), 0, 1.3))

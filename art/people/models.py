@@ -20,7 +20,9 @@ def swimmer(look, stroke):
 
 
 def surfer(look, *board):
-    return person(look, {"normal": clip(1.8, surf), "panic": clip(0.8, surf, flail)}, [surfboard(*board).scaled(1.15, 1, 1)])
+    return person(
+        look, {"normal": clip(1.8, surf), "panic": clip(0.8, surf, flail)}, [surfboard(*board).scaled(1.15, 1, 1)]
+    )
 
 
 def floater(look, *ring):
@@ -30,7 +32,12 @@ def floater(look, *ring):
 
 def lady_on_float():
     ring = torus(1.35, 0.52, 9, 4).gores([PINK, lighter(PINK, 0.45), PINK], 9).scaled(1, 1.15, 1).at(z=0.15)
-    neck = tube([(0, 1.5, 0.3), (0, 1.85, 1.6), (0, 1.85, 2.3), (0, 2.4, 2.3), (0, 2.8, 1.9)], [0.36, 0.22, 0.36, 0.24, 0], 4, False)
+    neck = tube(
+        [(0, 1.5, 0.3), (0, 1.85, 1.6), (0, 1.85, 2.3), (0, 2.4, 2.3), (0, 2.8, 1.9)],
+        [0.36, 0.22, 0.36, 0.24, 0],
+        4,
+        False,
+    )
     neck = neck.paint(PINK).paint(INK, lambda x, y, z: y > 2.4)
     return person(LADY, {"normal": clip(2.2, afloat, lounge), "panic": clip(0.7, afloat, lounge, flail)}, [ring, neck])
 
@@ -63,7 +70,11 @@ def diver():
     look = Look(FAIR, BLACK, "mask", BLACK, ORANGE, True, shoes=YELLOW)
     tank = tube([(0, 0.55, 1.05), (0, 0.55, 1.7)], 0.27, 6).paint(YELLOW).bone("chest")
     fins = plate([(-0.13, 0), (-0.3, -1), (0, -0.85), (0.3, -1), (0.13, 0)]).turned(x=62).at(0.27, -0.1, 0.12)
-    clips = {"normal": clip(1.6, breaststroke, kick), "panic": clip(0.7, scramble, kick), "help": clip(0.9, tread, flail, kick)}
+    clips = {
+        "normal": clip(1.6, breaststroke, kick),
+        "panic": clip(0.7, scramble, kick),
+        "help": clip(0.9, tread, flail, kick),
+    }
     return person(look, clips, [tank, fins.paint(YELLOW).bone("shin.L").mirrored()])
 
 
@@ -76,7 +87,9 @@ def beach_goer(skin, hair, headwear, **more):
 def cook():
     look = Look(TAN, BLACK, "toque", DEEP, WHITE, True, shoes=INK, girth=1.45)
     turner = post((0, 0.1, 0), (0, -0.8, 0), 0.06, DARK_WOOD) + box(0.45, 0.55, 0.06).paint(STEEL).at(y=-1)
-    scarf = torus(0.33, 0.13, 7, 3).paint(RED).at(z=1.8) + join(disc(0.07, 5).paint(INK).at(0, -0.54, z) for z in (1.25, 1.45))
+    scarf = torus(0.33, 0.13, 7, 3).paint(RED).at(z=1.8) + join(
+        disc(0.07, 5).paint(INK).at(0, -0.54, z) for z in (1.25, 1.45)
+    )
     clips = {"cook": clip(1, stand, baste), "cheer": clip(0.7, cheer)}
     return person(look, clips, [turner.turned(x=30).at(-0.92, 0, 0.88).bone("forearm.R"), scarf.bone("chest")])
 

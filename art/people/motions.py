@@ -19,7 +19,9 @@ def afloat(t):
 
 
 def flail(t):
-    arms = both(t, 0.25, lambda t: dict(arm=(0, -78 + 26 * wave(t, 0, 2), -10), forearm=(0, -15 + 25 * wave(t, 0.2, 2), 0)))
+    arms = both(
+        t, 0.25, lambda t: dict(arm=(0, -78 + 26 * wave(t, 0, 2), -10), forearm=(0, -15 + 25 * wave(t, 0.2, 2), 0))
+    )
     return arms | {"head": (-18, 0, 28 * wave(t))}
 
 
@@ -71,20 +73,32 @@ def stand(t):
 
 def walk(t):
     def limbs(t):
-        return dict(leg=(-32 * wave(t), 0, 0), shin=(24 + 24 * wave(t, 0.75), 0, 0), arm=(34 * wave(t), 0, 0), forearm=(-28, 0, 0))
+        return dict(
+            leg=(-32 * wave(t), 0, 0),
+            shin=(24 + 24 * wave(t, 0.75), 0, 0),
+            arm=(34 * wave(t), 0, 0),
+            forearm=(-28, 0, 0),
+        )
 
     return both(t, 0.5, limbs) | {"hips": Pose((4, 0, 6 * wave(t)), (0, 0, 0.04 * wave(t, 0.75, 2)))}
 
 
 def cheer(t):
     hop = max(0, wave(t))
-    limbs = dict(arm=(0, -80 - 22 * wave(t), -12), forearm=(0, -20, 0), leg=(-14 * hop, -12 * hop, 0), shin=(50 * hop, 0, 0))
+    limbs = dict(
+        arm=(0, -80 - 22 * wave(t), -12), forearm=(0, -20, 0), leg=(-14 * hop, -12 * hop, 0), shin=(50 * hop, 0, 0)
+    )
     return both(t, 0, lambda t: limbs) | {"hips": Pose(move=(0, 0, 0.55 * hop)), "head": (-12 * hop, 0, 0)}
 
 
 def dance(t):
-    arms = both(t, 0.5, lambda t: dict(arm=(-20, -60 - 45 * wave(t), 0), forearm=(-55, 0, 0), leg=(-14 - 14 * wave(t), -5, 0)))
-    return arms | {"hips": Pose((0, 7 * wave(t), 18 * wave(t)), (0.12 * wave(t), 0, 0)), "head": (8 * wave(t, 0, 2), 0, 0)}
+    arms = both(
+        t, 0.5, lambda t: dict(arm=(-20, -60 - 45 * wave(t), 0), forearm=(-55, 0, 0), leg=(-14 - 14 * wave(t), -5, 0))
+    )
+    return arms | {
+        "hips": Pose((0, 7 * wave(t), 18 * wave(t)), (0.12 * wave(t), 0, 0)),
+        "head": (8 * wave(t, 0, 2), 0, 0),
+    }
 
 
 def sprawl(t):

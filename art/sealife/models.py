@@ -35,16 +35,23 @@ def fish(colour, fins, width=0.3, height=0.42, bands=(), band=WHITE, tail="round
         body = body.paint(band, lambda x, y, z: (y > STATIONS[index][0]) & (y < STATIONS[index + 1][0]))
 
     dorsal = upright([(-0.42, height * 0.85), (-0.1, height + crest), (0.3, height * 0.7 + crest), (0.3, height * 0.4)])
-    flippers = plate([(0, -0.1), (0.36, 0.08), (0.3, 0.3), (0, 0.12)]).turned(y=18).at(width * 0.85, -0.25, -0.05).mirrored()
+    flippers = (
+        plate([(0, -0.1), (0.36, 0.08), (0.3, 0.3), (0, 0.12)]).turned(y=18).at(width * 0.85, -0.25, -0.05).mirrored()
+    )
     # The tail leans so that it shows from straight above.
     trim = (dorsal + flippers + upright(TAILS[tail]).turned(y=18).at(y=0.42)).paint(fins)
     if spines:
         spine = cone(0.07, 0.2, 3).paint(CREAM).at(z=height * 0.92)
         trim += join(spine.turned(x, y).at(y=-0.2) for x in (8, -32) for y in (-70, -28, 28, 70))
-    shape = (body + trim + eyes(0.15, width * 0.74, -0.5, height * 0.3)).bones(Y, {-0.35: "head", 0.15: "body", 0.6: "tail"})
+    shape = (body + trim + eyes(0.15, width * 0.74, -0.5, height * 0.3)).bones(
+        Y, {-0.35: "head", 0.15: "body", 0.6: "tail"}
+    )
 
     bones = {"head": (None, (0, -0.3, 0)), "body": ("head", (0, -0.15, 0)), "tail": ("body", (0, 0.35, 0))}
-    swim = Clip(0.6, lambda t: {"head": (0, 0, -7 * wave(t)), "body": (0, 0, 20 * wave(t, 0.1)), "tail": (0, 0, 30 * wave(t, 0.3))})
+    swim = Clip(
+        0.6,
+        lambda t: {"head": (0, 0, -7 * wave(t)), "body": (0, 0, 20 * wave(t, 0.1)), "tail": (0, 0, 30 * wave(t, 0.3))},
+    )
     return Model(shape, bones=bones, clips={"swim": swim})
 
 
@@ -68,11 +75,18 @@ def winged(body, wing, shoulder, elbow, clip, seconds, sweep):
     wings = wing.bones(X, {shoulder: "body", elbow: "wing.L", elbow * 1.5: "tip.L"}).mirrored()
     bones = {"body": (None, (0, 0, 0))}
     for side, sign in (("L", 1), ("R", -1)):
-        bones |= {f"wing.{side}": ("body", (sign * shoulder, 0, 0)), f"tip.{side}": (f"wing.{side}", (sign * elbow, 0, 0))}
+        bones |= {
+            f"wing.{side}": ("body", (sign * shoulder, 0, 0)),
+            f"tip.{side}": (f"wing.{side}", (sign * elbow, 0, 0)),
+        }
 
     def flap(t):
         beats = {"wing": sweep * wave(t), "tip": sweep * 0.8 * wave(t, 0.18)}
-        turns = {f"{name}.{side}": (0, sign * beat, 0) for name, beat in beats.items() for side, sign in (("L", 1), ("R", -1))}
+        turns = {
+            f"{name}.{side}": (0, sign * beat, 0)
+            for name, beat in beats.items()
+            for side, sign in (("L", 1), ("R", -1))
+        }
         return turns | {"body": Pose(move=(0, 0, 0.08 * wave(t)))}
 
     return Model(body + wings, bones=bones, clips={clip: Clip(seconds, flap)})
@@ -95,7 +109,9 @@ def gull():
 
 def turtle():
     shell = lathe([(0, -0.3), (1.05, -0.05), (0.92, 0.16), (0.5, 0.52), (0, 0.6)], 10).gores(["#B9772F", "#8F5A2B"], 10)
-    shell = shell.paint(STRAW, lambda x, y, z: z < 0.16).paint("#D9973F", lambda x, y, z: z > 0.52).scaled(0.92, 1.15, 1)
+    shell = (
+        shell.paint(STRAW, lambda x, y, z: z < 0.16).paint("#D9973F", lambda x, y, z: z > 0.52).scaled(0.92, 1.15, 1)
+    )
     head = blob(0.36, 0.46, 0.33, 7).paint(LIME).at(0, -1.45, 0.12) + eyes(0.13, 0.27, -1.62, 0.24)
     feet = plate([(0.3, 0.8), (0.75, 0.7), (1, 1.45), (0.55, 1.35)]).paint(PALM).at(z=-0.1).mirrored()
     flipper = wing_through([(0.6, -0.8, -0.3), (1.2, -1.05, -0.4), (1.7, -0.8, -0.3), (2.1, -0.15, -0.1)]).paint(LIME)

@@ -62,7 +62,12 @@ def cypress():
 
 
 def hill(radius, height, colours, seed=0):
-    profile = [(radius, -2), (radius * 0.78, height * 0.4), (radius * 0.52, height * 0.78), (radius * 0.26, height * 0.96)]
+    profile = [
+        (radius, -2),
+        (radius * 0.78, height * 0.4),
+        (radius * 0.52, height * 0.78),
+        (radius * 0.26, height * 0.96),
+    ]
     stops = dict(zip(np.linspace(0, height, len(colours)), colours))
     return lathe(profile + [(0, height)], 10).lumpy(radius * 0.04, seed).gradient(Z, stops)
 

@@ -35,19 +35,28 @@ def sponges(colour=VIOLET, detail=1):
     lip = [(0.85, 2.3), (0.8, 2.85), (0.66, 3)] if detail > 1 else [(0.88, 2.75)]
     pipe = _rising(lathe([(0.42, -0.4), *lip, (0.55, 3), (0, 2)], 2 + 3 * detail), colour)
     pipe = pipe.paint(darker(colour, 0.75), lambda x, y, z: (np.hypot(x, y) < 0.4) & (z > 2.2))
-    return pipe.scaled(1.15) + pipe.scaled(0.85).turned(y=24).at(0.7, -0.3) + pipe.scaled(0.65).turned(15, -26).at(-0.6, -0.5)
+    return (
+        pipe.scaled(1.15)
+        + pipe.scaled(0.85).turned(y=24).at(0.7, -0.3)
+        + pipe.scaled(0.65).turned(15, -26).at(-0.6, -0.5)
+    )
 
 
 def table_coral(colour=ORANGE, detail=1):
     table = lathe([(0.5, -0.3), (2.4, 1.5), (1.7, 1.65), (0, 1.3)][2 - detail :], 3 + 5 * detail).lumpy(0.16 / detail)
-    table = table.dyed(lambda x, y, z: ramp(np.hypot(x, y), {0: darker(colour), 1.7: colour, 2.4: lighter(colour, 0.55)}))
+    table = table.dyed(
+        lambda x, y, z: ramp(np.hypot(x, y), {0: darker(colour), 1.7: colour, 2.4: lighter(colour, 0.55)})
+    )
     return table.at(z=-0.6 * (2 - detail)) + table.scaled(0.62).at(0.8, 0.5, 1.1)
 
 
 def sea_fan(colour=RED, detail=1):
     angles = np.radians(np.linspace(25, 155, 3 + 6 * detail))
     radii = 3.6 - 0.55 * (np.arange(len(angles)) % 2)
-    rim = [(r * np.cos(a), 0.25 * (-1) ** i - 1.6 * np.cos(a) ** 2, r * np.sin(a)) for i, (r, a) in enumerate(zip(radii, angles))]
+    rim = [
+        (r * np.cos(a), 0.25 * (-1) ** i - 1.6 * np.cos(a) ** 2, r * np.sin(a))
+        for i, (r, a) in enumerate(zip(radii, angles))
+    ]
     fan = Shape.of([(0, 0, -0.3), *rim], [range(len(rim) + 1)]).two_sided()
     return _rising(fan, colour).turned(x=-36)
 
@@ -60,7 +69,9 @@ def tuft(colour=PALM, detail=1):
 
 def anemone(colour=PINK, detail=1):
     finger = tube(spline([(0.3, 0, 0), (1, 0, 0.8), (1.7, 0, 1.2)], 1 + detail), [0.2, 0.32], 2 + 2 * detail)
-    return _rising(ring_of(finger, 4 + 2 * detail) + ring_of(finger.turned(y=-32), 2 * detail).turned(z=25), colour, CREAM)
+    return _rising(
+        ring_of(finger, 4 + 2 * detail) + ring_of(finger.turned(y=-32), 2 * detail).turned(z=25), colour, CREAM
+    )
 
 
 def kelp(colour="#58B947", height=9, detail=1):

@@ -39,7 +39,11 @@ def surfboard(colour=YELLOW, stripe=RED):
 
 def sandcastle():
     tower = lathe([(0.65, -0.2), (0.5, 1.2), (0.5, 1.2), (0, 1.9)], 5).gradient(Z, {0: "#E8B565", 1.5: "#FFD98A"})
-    return ring_of(tower.at(1.1), 3) + tower.scaled(1.5) + plate([(0, 0), (1, 0.3), (0, 0.6)]).paint(RED).turned(x=90).at(z=2.7)
+    return (
+        ring_of(tower.at(1.1), 3)
+        + tower.scaled(1.5)
+        + plate([(0, 0), (1, 0.3), (0, 0.6)]).paint(RED).turned(x=90).at(z=2.7)
+    )
 
 
 def thatch(radius, height, sides):
@@ -69,7 +73,9 @@ def cabin(colour=RED):
     front = sheet([[(x, -2, z(x)) for x in edges] for z in (lambda x: -0.5, lambda x: 5.2 - 0.7 * abs(x))])
     front = front.paint(CREAM, lambda x, y, z: x > -9).paint(colour, lambda x, y, z: (x + 2) // 0.8 % 2 == 0)
     door = box(1.4, 0.2, 3).paint(darker(colour, 0.55)).at(0, -2, 1.4)
-    return box(4, 3.9, 4.3).paint(colour).at(z=1.65) + front + door + gable(5, 4.8, 2.2, lighter(colour, 0.25)).at(z=3.4)
+    return (
+        box(4, 3.9, 4.3).paint(colour).at(z=1.65) + front + door + gable(5, 4.8, 2.2, lighter(colour, 0.25)).at(z=3.4)
+    )
 
 
 def lifeguard_tower():
@@ -108,7 +114,18 @@ def hull(length, beam, height, side, stripe, deck):
     outline = spline([(0.8, 0.5), (1, 0.1), (0.75, -0.25), (0, -0.5)], 7)
     outline = np.concatenate([outline[::-1], outline[:-1] * (-1, 1)])
     sheer = 1 + 1.4 * np.minimum(outline[:, 1], 0) ** 2
-    levels = [(0, -0.5), (0.7, -0.4), (0.92, 0.3), (0.97, 0.62), (1, 0.85), (1.05, 0.93), (1, 1.03), (0.86, 1), (0.8, 0.3), (0, 0.3)]
+    levels = [
+        (0, -0.5),
+        (0.7, -0.4),
+        (0.92, 0.3),
+        (0.97, 0.62),
+        (1, 0.85),
+        (1.05, 0.93),
+        (1, 1.03),
+        (0.86, 1),
+        (0.8, 0.3),
+        (0, 0.3),
+    ]
     rings = [np.column_stack([outline * (beam / 2, length) * size, height * z * sheer]) for size, z in levels]
     colours = [side, side, stripe, side, CREAM, CREAM, CREAM, deck, deck]
     return join(loft(pair).paint(colour) for *pair, colour in zip(rings, rings[1:], colours))

@@ -146,7 +146,9 @@ class _Document:
         self.json.update(extensionsUsed=extensions, extensionsRequired=extensions)
         text = json.dumps(self.json, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        body = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        body = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        )
         return struct.pack("<4sII", b"glTF", 2, 12 + len(body)) + body
 
 

@@ -134,7 +134,9 @@ def plate(outline, thickness=0.0, bevel=0.0):
         return np.column_stack([points, np.full(len(points), z)])
 
     faces = tessellate_polygon([[Vector(point) for point in level(outline, 0)]])
-    faces = [f if np.cross(outline[f[1]] - outline[f[0]], outline[f[2]] - outline[f[0]]) > 0 else f[::-1] for f in faces]
+    faces = [
+        f if np.cross(outline[f[1]] - outline[f[0]], outline[f[2]] - outline[f[0]]) > 0 else f[::-1] for f in faces
+    ]
     half = thickness / 2 or LEAF
     top = Shape.of(level(inner, half), faces)
     lids = top + top.scaled(1, 1, -1)

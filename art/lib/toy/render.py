@@ -145,7 +145,9 @@ def icon(model, path, size=256, yaw=35, pitch=22, outline=3, clip=None, t=0.0):
     load(model, clip=clip, t=t)
     picture = portrait(size, yaw, pitch)
     ink = Image.new("RGBA", picture.size, INK)
-    ink.putalpha(picture.getchannel("A").filter(ImageFilter.GaussianBlur(outline / 2)).point(lambda a: min(255, a * 12)))
+    ink.putalpha(
+        picture.getchannel("A").filter(ImageFilter.GaussianBlur(outline / 2)).point(lambda a: min(255, a * 12))
+    )
     save_png(Image.alpha_composite(ink, picture) if outline else picture, path)
 
 

@@ -91,7 +91,9 @@ class Shape:
         return replace(self, points=np.stack(np.broadcast_arrays(*move(*self.points.T)), -1))
 
     def lumpy(self, amount, seed=0):
-        return replace(self, points=self.points + np.random.RandomState(seed).uniform(-amount, amount, self.points.shape))
+        return replace(
+            self, points=self.points + np.random.RandomState(seed).uniform(-amount, amount, self.points.shape)
+        )
 
     def mirrored(self):
         """Both the shape and its reflection in x; the reflection's bones named "....L" become "....R"."""
