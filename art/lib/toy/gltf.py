@@ -119,6 +119,8 @@ class _Document:
         for name, clip in model.clips.items():
             self.clip(name, clip, joints, rests)
         skin = self.add("skins", joints=list(joints.values()), inverseBindMatrices=self.accessor(binds))
+        if not model.shape:
+            return tops
         return tops + [self.add("nodes", name="Mesh", mesh=self.mesh("Mesh", model.shape, list(joints)), skin=skin)]
 
     def clip(self, name, clip, joints, rests):
@@ -164,5 +166,5 @@ def save(model, path):
 
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_bytes(document.packed(tops))
-    drawn = [document.json["meshes"][node["mesh"]] for node in document.json["nodes"] if "mesh" in node]
+    drawn = [document.json.get("meshes", ())[node["mesh"]] for node in document.json["nodes"] if "mesh" in node]
     return sum(document.json["accessors"][mesh["primitives"][0]["indices"]]["count"] for mesh in drawn) // 3

@@ -21,7 +21,7 @@ SUN = Vector((-0.35, -0.3, 0.89))
 BANDS = {0.36: (0.5, 0.53, 0.7), 0.46: (0.76, 0.78, 0.87), 0.64: (0.8, 0.82, 0.89), 0.74: (1, 1, 1)}
 
 
-def _toon(fog):
+def _toon(fog, sun, skin):
     material = bpy.data.materials.new("toon")
     material.use_nodes = True
     material.cycles.emission_sampling = "NONE"
@@ -39,14 +39,15 @@ def _toon(fog):
         return made.outputs
 
     geometry = node("NewGeometry")
-    facing = node("VectorMath", geometry["Normal"], SUN, operation="DOT_PRODUCT")["Value"]
+    facing = node("VectorMath", geometry["Normal"], sun, operation="DOT_PRODUCT")["Value"]
     light = node("ValToRGB", node("MapRange", facing, -1, 1)[0])[0]
     stops = light.node.color_ramp.elements
     stops[0].color = (*BANDS[min(BANDS)], 1)
     for position, colour in BANDS.items():
         stops.new(position).color = (*colour, 1)
 
-    colour = node("MixRGB", 1, node("VertexColor")[0], light, blend_type="MULTIPLY")[0]
+    paint = node("TexImage", image=bpy.data.images.load(skin)) if skin else node("VertexColor")
+    colour = node("MixRGB", 1, paint[0], light, blend_type="MULTIPLY")[0]
     rim = node("MapRange", node("LayerWeight", 0.5)["Facing"], 0.65, 1, 0, 0.1)[0]
     colour = node("MixRGB", rim, colour, (1, 1, 1, 1))[0]
     if fog:
@@ -58,11 +59,11 @@ def _toon(fog):
 
 
 def clear():
-    bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes, *bpy.data.actions, *bpy.data.materials])
+    bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes, *bpy.data.actions, *bpy.data.materials, *bpy.data.images])
 
 
-def load(model, at=(0, 0, 0), turn=0, clip=None, t=0.0):
-    """Puts a .glb file, Model or Shape on the stage, posed at `t` (0..1) of a clip."""
+def load(model, at=(0, 0, 0), turn=0, clip=None, t=0.0, skin=None):
+    """Puts a .glb file, Model or Shape on the stage, posed at `t` (0..1) of a clip. `skin` is a picture's path."""
     with tempfile.NamedTemporaryFile(suffix=".glb") as scratch:
         if not isinstance(model, (str, Path)):
             save(model, scratch.name)
@@ -73,6 +74,8 @@ def load(model, at=(0, 0, 0), turn=0, clip=None, t=0.0):
     stand = bpy.data.objects.new("stand", None)
     for thing in set(bpy.data.objects) - before - {stand}:
         thing.parent = thing.parent or stand
+        if skin and thing.type == "MESH":
+            thing.data["skin"] = str(skin)
         if thing.animation_data:
             _pose(thing, clip, t)
     stand.location, stand.rotation_euler = at, rotation(z=turn)
@@ -87,13 +90,13 @@ def _pose(rig, clip, t):
         rig.path_resolve(curve.data_path)[curve.array_index] = curve.evaluate(action.frame_range[1] * t)
 
 
-def view(eye, target, size=(360, 640), fov=60, fog=None):
+def view(eye, target, size=(360, 640), fov=60, fog=None, sun=SUN):
     """The stage as an RGBA image. `fov` spans the picture's height; `fog` is (colour, start, end)."""
     scene = bpy.context.scene
-    material = _toon(fog)
+    materials = {skin: _toon(fog, sun, skin) for skin in {mesh.get("skin") for mesh in bpy.data.meshes}}
     for mesh in bpy.data.meshes:
         mesh.materials.clear()
-        mesh.materials.append(material)
+        mesh.materials.append(materials[mesh.get("skin")])
 
     lens = bpy.data.cameras.new("lens")
     lens.sensor_fit, lens.clip_end = "VERTICAL", 2000
@@ -113,7 +116,7 @@ def view(eye, target, size=(360, 640), fov=60, fog=None):
         return Image.open(scratch.name).convert("RGBA")
 
 
-def portrait(size=256, yaw=35, pitch=22):
+def portrait(size=256, yaw=35, pitch=22, sun=SUN):
     """Everything on the stage, cropped to fill a square. Yaw 0 looks at a model's face, 90 at its +x side."""
     graph = bpy.context.evaluated_depsgraph_get()
     things = [thing.evaluated_get(graph) for thing in bpy.data.objects if thing.type == "MESH"]
@@ -122,7 +125,7 @@ def portrait(size=256, yaw=35, pitch=22):
     distance = np.linalg.norm(points - centre, axis=1).max() / sin(radians(12))
     eye = Vector(centre) + rotation(x=-pitch, z=yaw).to_matrix() @ Vector((0, -distance, 0))
 
-    picture = view(eye, centre, (size * 3 // 2,) * 2, fov=24)
+    picture = view(eye, centre, (size * 3 // 2,) * 2, fov=24, sun=sun)
     picture = picture.crop(picture.getchannel("A").getbbox())
     side = int(max(picture.size) * 1.12)
     square = Image.new("RGBA", (side, side))
@@ -139,11 +142,11 @@ def save_png(picture, path):
     subprocess.run(["pngquant", "--force", "--strip", "--output", path, path], check=True)
 
 
-def icon(model, path, size=256, yaw=35, pitch=22, outline=3, clip=None, t=0.0):
+def icon(model, path, size=256, yaw=35, pitch=22, outline=3, clip=None, t=0.0, skin=None, sun=SUN):
     """Writes a transparent picture of a .glb file, Model or Shape with an ink outline so many pixels wide."""
     clear()
-    load(model, clip=clip, t=t)
-    picture = portrait(size, yaw, pitch)
+    load(model, clip=clip, t=t, skin=skin)
+    picture = portrait(size, yaw, pitch, sun)
     ink = Image.new("RGBA", picture.size, INK)
     ink.putalpha(
         picture.getchannel("A").filter(ImageFilter.GaussianBlur(outline / 2)).point(lambda a: min(255, a * 12))

@@ -114,6 +114,14 @@ class Shape:
         weights = {name: weight[order] for name, weight in self.weights.items()}
         return replace(self, points=self.points[order], triangles=np.arange(len(order)).reshape(-1, 3), weights=weights)
 
+    def welded(self):
+        """Merges points that coincide, so that shading runs smoothly over seams."""
+        _, kept, merged = np.unique(self.points.round(4) + 0.0, axis=0, return_index=True, return_inverse=True)
+        triangles = merged[self.triangles]
+        weights = {name: weight[kept] for name, weight in self.weights.items()}
+        shape = replace(self, points=self.points[kept], triangles=triangles, weights=weights)
+        return shape.only((triangles != np.roll(triangles, 1, 1)).all(1))
+
     def only(self, keep):
         """The faces picked by a mask, or by a function of their centres."""
         keep = keep(*self.centres.T) if callable(keep) else keep
