@@ -9,7 +9,7 @@ from toy.shape import rotation
 
 SPINE = {-1.5: "head", -0.5: "body", 0.45: "spine1", 1.3: "spine2", 2.1: "spine3", 2.9: "tail"}
 UPPER_COLUMNS, LOWER_COLUMNS = 9, 5
-NOSE_RINGS, MOUTH_RINGS = 4, 9
+NOSE_RINGS, MOUTH_RINGS = 5, 9
 
 
 def on_spine(shape, bone=None, share=1.0):
@@ -26,7 +26,11 @@ def _hermite(x, xs, ys):
     i = np.clip(np.searchsorted(xs, x) - 1, 0, len(xs) - 2)
     span = xs[i + 1] - xs[i]
     t = (x - xs[i]) / span
-    return ys[i] + (ys[i + 1] - ys[i]) * t * t * (3 - 2 * t) + span * t * (1 - t) * (slopes[i] * (1 - t) - slopes[i + 1] * t)
+    return (
+        ys[i]
+        + (ys[i + 1] - ys[i]) * t * t * (3 - 2 * t)
+        + span * t * (1 - t) * (slopes[i] * (1 - t) - slopes[i + 1] * t)
+    )
 
 
 class Body:
@@ -43,7 +47,7 @@ class Body:
         socket = self.point(self.nose + eye.back, np.radians(eye.angle))
         inwards = np.array([0, socket[1] + 0.3, self.section(socket[1])[2]]) - socket
         self.eye = np.array(eye.at) if eye.at else socket + inwards / np.linalg.norm(inwards) * eye.radius * 0.38
-        self.gaze = dict(x=-12, z=eye.yaw)
+        self.gaze = dict(x=-16, z=eye.yaw)
 
     def section(self, y):
         """Half width, half height and the centre's height. Interpolating over a square root rounds the nose."""
@@ -82,11 +86,13 @@ class Body:
 
     def trunk(self):
         """The skin, the inside of the mouth and the teeth."""
-        y = np.concatenate([
-            self.nose + (self.chin - self.nose) * np.linspace(0, 1, NOSE_RINGS, endpoint=False) ** 2,
-            self.chin + (self.corner - self.chin) * np.linspace(0, 1, MOUTH_RINGS) ** 1.7,
-            np.linspace(self.corner, self.end, self.plan.rings + 1)[1:],
-        ])[:, None]
+        y = np.concatenate(
+            [
+                self.nose + (self.chin - self.nose) * np.linspace(0, 1, NOSE_RINGS, endpoint=False) ** 2,
+                self.chin + (self.corner - self.chin) * np.linspace(0, 1, MOUTH_RINGS) ** 1.7,
+                np.linspace(self.corner, self.end, self.plan.rings + 1)[1:],
+            ]
+        )[:, None]
         seam, down = self._seam(y), np.linspace(0, 1, LOWER_COLUMNS)
         angles = seam * np.linspace(0, 1, UPPER_COLUMNS), seam + (np.pi - seam) * down
         jaw = smoothstep(self.corner + 0.8 * down, self.corner - 0.35, y)
@@ -106,7 +112,9 @@ class Body:
         drop, recess = np.array([0, 0, 0.5, 1, 1]), np.array([0, 0.3, 0.55, 0.3, 0])
         grid = top[:, None] + (bottom - top)[:, None] * drop[:, None]
         grid += (self.hinge - grid) * recess[:, None] * (0.6, 1, 0.5)
-        return on_spine(mapped(sheet(grid), "mouth", v=np.tile(np.linspace(0, 1, 5), len(top))), "jaw", np.outer(jaw, drop))
+        return on_spine(
+            mapped(sheet(grid), "mouth", v=np.tile(np.linspace(0, 1, 5), len(top))), "jaw", np.outer(jaw, drop)
+        )
 
     def _teeth(self, lip, jaw, direction):
         count, size = self.plan.mouth.teeth, self.plan.mouth.fang
@@ -114,10 +122,14 @@ class Body:
         pitch = lengths[-1] * 0.9 / count
         teeth = []
         for along in (np.arange(count) + (0.5 if direction < 0 else 0)) * pitch:
-            before, root, after = (np.array([np.interp(along + step, lengths, c) for c in lip.T]) for step in (-0.05, 0, 0.05))
+            before, root, after = (
+                np.array([np.interp(along + step, lengths, c) for c in lip.T]) for step in (-0.05, 0, 0.05)
+            )
             x, y, z = after - before
             length = size * (1 - 0.55 * (along / lengths[-1]) ** 2) * (1 if direction < 0 else 0.8)
-            tooth = lathe([(1, -0.15), (0.72, 0.45), (0, 1)], 4).scaled(min(pitch * 0.58, size * 0.62), 0.06, length * direction)
+            tooth = lathe([(1, -0.15), (0.72, 0.45), (0, 1)], 4).scaled(
+                min(pitch * 0.58, size * 0.62), 0.06, length * direction
+            )
             tooth = tooth.turned(y=-np.degrees(np.arctan2(z, np.hypot(x, y))) * 0.7, z=np.degrees(np.arctan2(y, x)))
             tooth = mapped(tooth.at(*root + (self.hinge - root) * 0.055), "tooth")
             teeth.append(on_spine(tooth, "jaw", np.interp(along, lengths, jaw)))
@@ -125,13 +137,13 @@ class Body:
 
     def eyes(self):
         eye = self.plan.eye
-        ball = blob(1, sides=12, rings=8).only(lambda x, y, z: z > -0.7).turned(x=90)
+        ball = blob(1, sides=15, rings=8).only(lambda x, y, z: z > -0.7).turned(x=90)
         x, y, z = ball.points.T
         spread = np.arccos(np.clip(-y, -1, 1)) / np.pi / np.maximum(np.hypot(x, z), 1e-6)
         ball = mapped(ball, "eye", 0.5 + x * spread, 0.5 - z * spread)
 
-        rim = mapped(lathe([(0.95, -0.08), (1.11, -0.06), (1.11, 0.07)], 12), "ink")
-        lid = rim + mapped(lathe([(1.11, 0.07), (0.96, 0.56), (0.56, 0.96), (0, 1.1)], 12), "back")
+        rim = mapped(lathe([(0.95, -0.08), (1.11, -0.04), (1.11, 0.07)], 15), "ink")
+        lid = rim + mapped(lathe([(1.11, 0.07), (0.96, 0.56), (0.56, 0.96), (0, 1.1)], 15), "lid")
         lid = lid.turned(x=-eye.open, y=-eye.frown)
         ball, lid = (part.scaled(eye.radius).turned(**self.gaze).at(*self.eye) for part in (ball, lid))
         return (ball.bone("head") + lid.bone("lid.L")).mirrored()

@@ -19,14 +19,33 @@ def export_creature(creature):
     mouth = Node("mouth", at=(0, body.chin, float(body.lip_height(body.chin)) - 0.15))
     joints, moves, model = bones(body), clips(body), asset(stem + ".glb")
     triangles = save(Model(shape, [mouth], joints, moves), model)
-    save(Model(bones=joints, clips={"wlk": moves["wlk"]}), asset(f"Animal/Animations/{creature.id}/{creature.id}@wlk.glb"))
+    save(
+        Model(bones=joints, clips={"wlk": moves["wlk"]}),
+        asset(f"Animal/Animations/{creature.id}/{creature.id}@wlk.glb"),
+    )
 
     for age in AGES:
         save_png(skin(creature, body, age, 512 if creature is ROSTER[0] else 256), asset(f"{stem}{age}.png"))
 
     look = dict(skin=asset(stem + "b.png"), sun=PORTRAIT_SUN, outline=4)
-    icon(model, asset(f"Animal/Icon/i{creature.id}.png"), yaw=-48, pitch=12, clip="atk", t=0.11, **look)
-    icon(model, asset(f"Animal/FrontFace/pi{creature.id}b.png"), yaw=-20, pitch=7, clip="idle", t=0.2, **look)
+    icon(
+        model,
+        asset(f"Animal/Icon/i{creature.id}.png"),
+        yaw=-body.plan.yaw,
+        pitch=body.plan.pitch,
+        clip="atk",
+        t=0.11,
+        **look,
+    )
+    icon(
+        model,
+        asset(f"Animal/FrontFace/pi{creature.id}b.png"),
+        yaw=-body.plan.yaw * 0.4,
+        pitch=body.plan.pitch - 3,
+        clip="idle",
+        t=0.3,
+        **look,
+    )
     print(f"{stem}: {triangles} triangles" + (" - over the budget" if triangles > TRIANGLE_BUDGET else ""))
 
 

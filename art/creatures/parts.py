@@ -48,12 +48,12 @@ def hind(y, *size, **form):
     return pair(y, *size, **{"angle": 130, "roll": 125, "bone": "hind.L", "rings": 5, **form})
 
 
-def tail(upper=(1.65, 1.15), lower=(1.15, 0.8), chord=1.15, roll=0, **form):
-    """Two lobes, each a span and a sweep; rolled by 90 they are flukes."""
+def tail(upper=(1.65, 1.15), lower=(1.15, 0.8), chord=1.15, rolls=(0, 180), **form):
+    """Two lobes, each a span and a sweep; rolled out to the sides they are flukes."""
 
     def build(body):
-        lobes = blade(chord, *upper, **form) + blade(chord, *lower, **form).turned(y=180)
-        return on_spine(lobes.turned(y=roll).at(0, body.end - 0.3, body.section(body.end)[2]))
+        lobes = join(blade(chord, *lobe, **form).turned(y=roll) for lobe, roll in zip((upper, lower), rolls))
+        return on_spine(lobes.at(0, body.end - 0.3, body.section(body.end)[2]))
 
     return build
 
@@ -68,10 +68,10 @@ def _countershaded(shape):
     return mapped(shape, "hide", v=0.5 - shape.normals[:, 2] / 2)
 
 
-def hammer(y, z, reach):
+def hammer(y, z, reach, sweep):
     x = np.linspace(-1, 1, 9)
-    bar = tube(np.stack([x * reach, 0 * x, 0 * x], -1), [0.4, 0.34, 0.38, 0.46, 0.38, 0.34, 0.4], 10)
-    bar = bar.warped(lambda x, y, z: (x, y * 1.35 + 0.11 * x * x, z * 0.85))
+    bar = tube(np.stack([x * reach, 0 * x, 0 * x], -1), [0.3, 0.35, 0.39, 0.46, 0.39, 0.35, 0.3], 10)
+    bar = bar.warped(lambda x, y, z: (x, y * 1.35 + sweep * x * x, z * 0.85))
     return lambda body: _countershaded(bar.at(0, y, z)).bone("head")
 
 
@@ -79,8 +79,11 @@ def bill(length, width, height, barbs=0, lift=0.0):
     """A flat snout ahead of the nose, with so many teeth down each edge."""
 
     def build(body):
-        shape = _countershaded(lathe([(1.25, -0.4), (1, 0), (0.85, 0.4), (0.8, 0.8), (0.55, 0.95), (0, 1)], 8)
-                               .scaled(width, height, length).turned(x=90))
+        shape = _countershaded(
+            lathe([(1.25, -0.4), (1, 0), (0.85, 0.4), (0.8, 0.8), (0.55, 0.95), (0, 1)], 8)
+            .scaled(width, height, length)
+            .turned(x=90)
+        )
         tooth = mapped(cone(0.11, 0.42, 4).turned(y=90), "tooth")
         edges = [tooth.at(width * 0.7, -y, 0).mirrored() for y in np.linspace(0.1, 0.86, barbs) * length]
         return join([shape, *edges]).turned(x=-lift).at(0, body.nose + 0.1, body.rows[0, 3]).bone("head")
@@ -91,7 +94,7 @@ def bill(length, width, height, barbs=0, lift=0.0):
 def carapace(y, z, *radii):
     """A plated dome with a rolled rim."""
     dome = lathe([(0.97, 0.06), (0.9, 0.42), (0.7, 0.74), (0.38, 0.94), (0, 1)], 14)
-    dome = mapped(dome, "shell", *(0.5 + dome.points[:, :2].T / 2))
+    dome = mapped(dome, "shell", *(0.5 + dome.points[:, :2].T / (2 + 1.2 * dome.points[:, 2])))
     rim = mapped(lathe([(0.7, -0.2), (1.05, -0.1), (1.07, 0.04), (0.97, 0.08)], 14), "ivory")
     return lambda body: on_spine((dome + rim).scaled(*radii).at(0, y, z))
 
@@ -111,5 +114,5 @@ def crown(y, size):
 
 
 def lantern(path, radius):
-    stalk = mapped(tube(spline(path, 7), [0.11, 0.05], 5), "back")
-    return lambda body: (stalk + mapped(blob(radius, sides=8).at(*path[-1]), "glow")).bone("head")
+    stalk = mapped(tube(spline(path, 11), [0.11, 0.05], 5), "lid")
+    return lambda body: (stalk + mapped(blob(radius, sides=10).at(*path[-1]), "glow")).bone("head")

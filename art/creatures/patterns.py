@@ -57,7 +57,8 @@ def flames(y, arc, side):
 
 
 def bolts(y, arc, side):
-    return np.abs(_repeat(y - 0.35 * arc + 0.75 * _repeat(arc, 0.46), 0.95)) * 0.8 - 0.17 * (1 - side / 0.92)
+    zigzag = np.interp(y % 0.9, (0, 0.68, 0.9), (-1, 1, -1))
+    return np.abs(side - 0.42 - 0.17 * zigzag) * 1.1 - 0.13
 
 
 def plates(y, arc, side):

@@ -18,7 +18,11 @@ def bones(body):
     joints = {"body": (None, (0, -0.5, 0)), "head": ("body", centre(-0.9)), "jaw": ("head", body.hinge)}
     for parent, (name, (y, _)) in zip(["body", *TAIL_JOINTS], TAIL_JOINTS.items()):
         joints[name] = parent, centre(y)
-    for name, parent, head in (("fin", "body", body.point(-0.7, 1.9)), ("hind", "spine2", body.point(1.2, 2.1)), ("lid", "head", body.eye)):
+    for name, parent, head in (
+        ("fin", "body", body.point(-0.7, 1.9)),
+        ("hind", "spine2", body.point(1.2, 2.1)),
+        ("lid", "head", body.eye),
+    ):
         joints[name + ".L"], joints[name + ".R"] = (parent, head), (parent, head * MIRROR)
     return joints
 
@@ -39,7 +43,7 @@ def clips(body):
             poses[name] = bend(swing * wave(t, 0.13 * (index + 1), cycles), -curl)
 
         flap = (4 + 6 * effort) * plan.flap
-        closing = Quaternion(body.lid_axis(), radians(blink * (plan.eye.open + 54))).to_euler()
+        closing = Quaternion(body.lid_axis(), radians(blink * (plan.eye.open + 49))).to_euler()
         sides = {"fin": (0, flap * wave(t, 0.2, cycles) + curl * 2, 0), "hind": (0, flap * wave(t, 0.55, cycles), 0)}
         for name, turn in {**sides, "lid": [degrees(angle) for angle in closing]}.items():
             poses[name + ".L"], poses[name + ".R"] = turn, turn * -MIRROR
@@ -53,10 +57,10 @@ def clips(body):
         return pose(t, 1, 2 * wave(t))
 
     def attack(t):
-        jaw = keyed(t, {0: 0, 0.33: 32, 0.5: 34, 0.64: -plan.mouth.gape * 0.7, 0.8: -plan.mouth.gape * 0.6, 1: 0})
+        jaw = keyed(t, {0: 0, 0.33: 32, 0.5: 34, 0.64: -plan.mouth.gape * 0.5, 0.8: -plan.mouth.gape * 0.42, 1: 0})
         lunge = keyed(t, {0: 0, 0.3: 0.3, 0.62: -0.6, 1: 0})
         rear = keyed(t, {0: 0, 0.4: 19, 0.64: -5, 1: 0})
-        return pose(t, 1, jaw, keyed(t, {0.5: 0, 0.66: 0.4, 1: 0}), rear, move=(0, lunge, 0))
+        return pose(t + 0.5, 1, jaw, keyed(t, {0.5: 0, 0.66: 0.4, 1: 0}), rear, move=(0, lunge, 0))
 
     def die(t):
         """Stays upright but for a list, as the arena rolls the dead over itself."""
