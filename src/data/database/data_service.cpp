@@ -1,0 +1,115 @@
+#include "data/database/data_service.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <span>
+#include <stdexcept>
+
+#include "core/log.h"
+#include "engine/scene/engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr const char* kCatalogueTables[]{"product_info",   "quest_info",     "fighter_info",
+                                         "fighter_update", "fighter_evolve", "map_info",
+                                         "battle_info",    "element_factor", "farm_info"};
+constexpr const char* kPlayerTables[]{"users",    "levels",     "resources",     "my_product",
+                                      "my_quest", "my_fighter", "my_map",        "my_battle",
+                                      "skills",   "my_farm",    "products_land", "my_products_land"};
+
+void RequireSound(SQLite::Database& database, std::span<const char* const> tables) {
+  if (database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
+  for (const char* table : tables) {
+    if (!database.tableExists(table)) throw std::runtime_error(fmt::format("it lacks the table {}", table));
+  }
+}
+
+void FoldLogOnClose(SQLite::Database& database, bool folds) {
+  sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, !folds, nullptr);
+}
+
+/// With a write-ahead log a commit is one append without a flush: it survives a kill, and a power cut can lose the
+/// last changes but not the file.
+void PrepareForWriting(SQLite::Database& database) {
+  if (sqlite3_db_readonly(database.getHandle(), "main")) throw std::runtime_error("it cannot be written");
+  database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; COMMIT");
+}
+
+void Warn(const std::filesystem::path& file, std::string_view what, const std::exception& error) {
+  platform::WriteLog(platform::Severity::Warning, fmt::format("{} {}: {}", file.string(), what, error.what()));
+}
+
+}  // namespace
+
+DataService::DataService(std::string_view DatabaseName, Role role, bool replaceDBFile)
+    : filepath(TheDevice().DataFolder() / DatabaseName) {
+  try {
+    role == Role::Catalogue ? OpenCatalogue(replaceDBFile) : OpenPlayerFile();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("Cannot use {}: {}", filepath.string(), error.what()));
+  }
+}
+
+DataService::~DataService() = default;
+
+void DataService::OpenCatalogue(bool replaceDBFile) {
+  if (!exists(filepath)) {
+    CopyFromPackage();
+  } else if (replaceDBFile) {
+    try {
+      CopyFromPackage();
+    } catch (const std::exception& error) {
+      Warn(filepath, "is kept until the next launch", error);
+    }
+  }
+
+  try {
+    Open(Role::Catalogue);
+  } catch (const std::exception& error) {
+    Warn(filepath, "is copied again", error);
+    CopyFromPackage();
+    Open(Role::Catalogue);
+  }
+}
+
+void DataService::OpenPlayerFile() {
+  if (!exists(filepath)) {
+    // The log of a deleted save must not be replayed into a new one.
+    for (const char* ending : {"-wal", "-shm", "-journal"}) std::filesystem::remove(filepath.string() + ending);
+    CopyFromPackage();
+  }
+  Open(Role::Player);
+}
+
+void DataService::CopyFromPackage() {
+  Log::F("Database not in Persistent path: {}", filepath.string());
+  const auto packaged = platform::FindAsset("Database/" + filepath.filename().string());
+  const auto bytes = packaged ? platform::ReadFile(*packaged) : std::nullopt;
+  if (!bytes || !bytes->starts_with("SQLite format 3")) throw std::runtime_error("its packaged copy cannot be read");
+
+  platform::ReplaceFile(filepath, *bytes);
+  isFreshCopy = true;
+}
+
+void DataService::Open(Role role) {
+  auto database = std::make_unique<SQLite::Database>(filepath.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  if (role == Role::Catalogue) {
+    RequireSound(*database, kCatalogueTables);
+  } else {
+    FoldLogOnClose(*database, false);
+    RequireSound(*database, kPlayerTables);
+    PrepareForWriting(*database);
+    FoldLogOnClose(*database, true);
+  }
+  connection = std::move(database);
+}
+
+SQLite::Statement& DataService::Prepare(const std::string& sql) {
+  auto& statement = statements[sql];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*connection, sql);
+  return *statement;
+}

@@ -1,0 +1,117 @@
+#include "data/player/resources_data.h"
+
+#include "core/delimited_text.h"
+#include "core/log.h"
+#include "data/app_delegate.h"
+#include "data/data_hooks.h"
+#include "data/database/transaction.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+constexpr char kAlertTitle[] = "Can't Purchase!";
+
+void RefreshCounters(bool withScoreBar) {
+  if (withScoreBar) DataHooks::Instance().scoreBarChanged.emit();
+  DataHooks::Instance().walletChanged.emit();
+}
+
+}  // namespace
+
+ResourcesData& ResourcesData::sharedManager() { return ProcessState<ResourcesData>(); }
+
+ResourcesData::ResourcesData() {
+  LoadData();
+  Transaction::RolledBack().connect(sigc::mem_fun(*this, &ResourcesData::LoadData));
+}
+
+void ResourcesData::LoadData() { allResourceInfo = DBResourceInfo::All(); }
+
+void ResourcesData::AddResource(int resid, int amount, bool willUpdateData) {
+  Store(resid, amount);
+  RefreshCounters(willUpdateData);
+}
+
+void ResourcesData::AddResource(std::string_view strResourceValue) { AddList(strResourceValue, 1); }
+
+void ResourcesData::AddResourceToBuy(std::string_view strResourceValue) { AddList(strResourceValue, -1); }
+
+void ResourcesData::AddResourceDouble(std::string_view strResourceValue) { AddList(strResourceValue, 2); }
+
+void ResourcesData::Store(int resid, int64_t change) {
+  const auto balance = std::ranges::find(allResourceInfo, resid, &DBResourceInfo::resid);
+  if (balance == allResourceInfo.end()) return;
+
+  DBResourceInfo changed = *balance;
+  changed.amount = SaturatingAdd(changed.amount, change);
+  changed.UpdateDatabase();
+  balance->amount = changed.amount;
+}
+
+void ResourcesData::AddList(std::string_view list, int64_t factor) {
+  const auto pairs = ParseResourceList(list);
+  const Transaction transaction;
+  for (const auto [id, amount] : pairs) {
+    if (id == ResourceIndex::xpIndex) continue;
+    Store(id, amount * factor);
+    RefreshCounters(true);
+  }
+}
+
+int ResourcesData::AmountOfResources(int resid) const { return GetResourceInfo(resid).amount; }
+
+DBResourceInfo ResourcesData::GetResourceInfo(int resid) const {
+  const auto balance = std::ranges::find(allResourceInfo, resid, &DBResourceInfo::resid);
+  return balance == allResourceInfo.end() ? DBResourceInfo{} : *balance;
+}
+
+float ResourcesData::BucksValueForResource(int resid) const { return GetResourceInfo(resid).bucks_value / 100.0f; }
+
+float ResourcesData::GetAmountResource(std::string_view strResourceValue, int type) {
+  int last = 0;
+  for (const auto [id, amount] : ParseResourceList(strResourceValue)) {
+    if (id == type) last = amount;
+  }
+  return static_cast<float>(last);
+}
+
+bool ResourcesData::CheckResourceAvailable(int resid, int amount, bool isShow) const {
+  if (AmountOfResources(resid) >= amount) return true;
+
+  if (isShow) {
+    DataHooks::Instance().alertRequested.emit(
+        {kResourceAlertTag, kAlertTitle, "You do not have enough resource to buy this item.", {"BUY", "LATER"}});
+  }
+  return false;
+}
+
+bool ResourcesData::CheckResourceAvailable(std::string_view strResourceValue, bool isShow) const {
+  for (const std::string& part : Split(strResourceValue, ";")) {
+    const auto fields = Split(part, ",");
+    if (fields.size() != 2) continue;
+
+    const int id = ParseInt(fields[0]);
+    const int amount = ParseInt(fields[1]);
+    if (!CheckResourceAvailable(id, amount, isShow)) {
+      Log::F("{}........rsrc value.......{}", id, amount);
+      Log::L("Resource Not Available!");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ResourcesData::CheckLevelAvailability(int itemLevel) {
+  if (AppDelegate::sharedManager().userInfo.level >= itemLevel) return true;
+
+  DataHooks::Instance().alertRequested.emit(
+      {kLevelAlertTag, kAlertTitle, "You do not have enough level to buy this item.", {"CLOSE"}});
+  return false;
+}
+
+void ResourcesData::AlertViewCallBack(int tag, int buttonIndex) {
+  Log::F("ButtonIndex : {}", buttonIndex);
+  if (tag == kResourceAlertTag && buttonIndex == 1) Log::L("Buy resource.....");
+  if (tag == kResourceAlertTag && buttonIndex == 2) Log::L("Later.......");
+  if (tag == kLevelAlertTag && buttonIndex == 1) Log::L("Not enough Level, Closing...");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sigc++/sigc++.h>
+
+#include <string_view>
+#include <vector>
+
+#include "data/player/db_resource_info.h"
+#include "data/player/resource_list.h"
+
+/// The wallet. Every change is stored before the call returns. Nothing stops a balance from going below zero: check
+/// the price first.
+class ResourcesData : public sigc::trackable {
+ public:
+  static constexpr int kResourceAlertTag = 1;
+  static constexpr int kLevelAlertTag = 2;
+
+  static ResourcesData& sharedManager();
+  ResourcesData();
+  ResourcesData(const ResourcesData&) = delete;
+
+  /// `amount` is negative to spend. `willUpdateData` asks for the top score bar to be refreshed.
+  void AddResource(int resid, int amount, bool willUpdateData);
+  /// Credits a resource list, experience excepted, as one change. A malformed list throws and changes nothing.
+  void AddResource(std::string_view strResourceValue);
+  /// Debits it likewise.
+  void AddResourceToBuy(std::string_view strResourceValue);
+  void AddResourceDouble(std::string_view strResourceValue);
+
+  int AmountOfResources(int resid) const;
+  /// An empty record for an id without a row.
+  DBResourceInfo GetResourceInfo(int resid) const;
+  float BucksValueForResource(int resid) const;
+  /// The amount of the list's last pair with the id `type`, or 0.
+  static float GetAmountResource(std::string_view strResourceValue, int type);
+
+  /// With `isShow`, a price that cannot be paid raises an alert.
+  bool CheckResourceAvailable(int resid, int amount, bool isShow) const;
+  /// Passes over parts that are not pairs, and raises at most one alert.
+  bool CheckResourceAvailable(std::string_view strResourceValue, bool isShow) const;
+  /// Raises an alert when the player's level is too low.
+  static bool CheckLevelAvailability(int itemLevel);
+  static void AlertViewCallBack(int tag, int buttonIndex);
+
+ private:
+  void LoadData();
+  void Store(int resid, int64_t change);
+  void AddList(std::string_view list, int64_t factor);
+
+  std::vector<DBResourceInfo> allResourceInfo;
+};
