@@ -1,0 +1,177 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/application.h"
+#include "data/database/transaction.h"
+#include "data_test.h"
+#include "platform/files.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+/// No file grows to the size of a catalogue while this lives.
+class FullDisk {
+ public:
+  FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{40'000, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  void (*handler)(int);
+  rlimit before;
+};
+
+class Databases : public DataTest {
+ protected:
+  std::filesystem::path File(const char* name) const { return dataFolder.path / name; }
+  static std::string StarterName() { return DBProductInfo::GetProductInfo(kFinn).product_name; }
+  static void RenameCreatures() { Catalogue().exec("UPDATE product_info SET product_name = 'Old'"); }
+
+  /// Plays in another process, which `play` must kill, and launches again.
+  void PlayUntilKilled(void (*play)()) {
+    Quit();
+    EXPECT_EXIT((Restart(), play()), testing::KilledBySignal(SIGKILL), "");
+    Restart();
+  }
+};
+
+TEST_F(Databases, TheDomainChoosesTheCatalogue) {
+  for (const auto& [domain, name] : {std::pair{0, "scores-A.sqlite"},
+                                     {1, "scores-A.sqlite"},
+                                     {2, "scores-B.sqlite"},
+                                     {3, "scores-A.sqlite"},
+                                     {4, "scores-B.sqlite"}}) {
+    Prefs().SetInt("DomainId", domain);
+    Restart();
+    EXPECT_EQ(Catalogue().getFilename(), File(name));
+  }
+}
+
+TEST_F(Databases, ANewVersionReplacesTheCatalogueAndKeepsTheSave) {
+  LoadPlayer();
+  SetCoins(777);
+  RenameCreatures();
+  Restart();
+  EXPECT_EQ(StarterName(), "Old");
+
+  Prefs().SetFloat("DBversion", 0.5f);
+  Restart();
+  EXPECT_EQ(StarterName(), "Finn");
+  EXPECT_EQ(Coins(), 777);
+  EXPECT_EQ(Prefs().GetFloat("DBversion"), Application::VersionNumber());
+}
+
+TEST_F(Databases, AFailedCopyKeepsTheOldCatalogueAndIsTriedAgain) {
+  LoadPlayer();
+  RenameCreatures();
+  Prefs().SetFloat("DBversion", 0.5f);
+  Relaunch();
+  {
+    const FullDisk fullDisk;
+    EXPECT_EQ(StarterName(), "Old");
+  }
+  EXPECT_EQ(Prefs().GetFloat("DBversion"), 0.5f);
+
+  Restart();
+  EXPECT_EQ(StarterName(), "Finn");
+}
+
+TEST_F(Databases, ADamagedCatalogueIsCopiedAgain) {
+  LoadPlayer();
+  for (int size : {0, 50, 9000}) {
+    Quit();
+    resize_file(File("scores-A.sqlite"), size);
+    Restart();
+    EXPECT_EQ(StarterName(), "Finn");
+  }
+}
+
+TEST_F(Databases, ADamagedSaveStopsTheLaunchAndIsLeftAlone) {
+  LoadPlayer();
+  Quit();
+  const std::string sound = platform::ReadFile(File("scores.sqlite")).value();
+  const std::string scribbled = std::string(sound).replace(4096, 4096, 4096, 'x');
+
+  for (const std::string& damaged : {std::string(), std::string("not a database"), sound.substr(0, 9000), scribbled}) {
+    Relaunch();
+    platform::ReplaceFile(File("scores.sqlite"), damaged);
+    EXPECT_THAT(LoadPlayer, ThrowsMessage<std::runtime_error>(HasSubstr(File("scores.sqlite").string())));
+    Quit();
+    EXPECT_TRUE(platform::ReadFile(File("scores.sqlite")) == damaged);
+  }
+}
+
+TEST_F(Databases, AnUnwritableSaveStopsTheLaunch) {
+  using std::filesystem::perms;
+  LoadPlayer();
+  Relaunch();
+  permissions(dataFolder.path, perms::all);
+  permissions(File("scores.sqlite"), perms::owner_read | perms::others_read);
+
+  // Permissions do not bind the superuser.
+  const bool isSuperuser = geteuid() == 0;
+  if (isSuperuser && seteuid(65534) != 0) GTEST_SKIP() << "cannot act as another user";
+  EXPECT_THAT(LoadPlayer, ThrowsMessage<std::runtime_error>(HasSubstr("scores.sqlite: it cannot be written")));
+  ASSERT_TRUE(!isSuperuser || seteuid(0) == 0);
+}
+
+TEST_F(Databases, AKillKeepsWhatWasStoredAndNoHalfOfAChange) {
+  PlayUntilKilled([] {
+    SetCoins(500);
+    const Transaction transaction;
+    Wallet().AddResourceToBuy("1,200");
+    ProductData::CreateProductInDatabase(kEmber, false, 1, "");
+    raise(SIGKILL);
+  });
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_FALSE(ProductData::IsMyProductById(kEmber));
+  EXPECT_EQ(CountRows("my_fighter"), 1);
+}
+
+TEST_F(Databases, AnInnerChangeThatFailsLeavesTheOuterOneStanding) {
+  LoadPlayer();
+  SetCoins(0);
+  Refuse("UPDATE ON resources WHEN new.resid = 2");
+  {
+    const Transaction transaction;
+    Wallet().AddResource("1,5");
+    EXPECT_ANY_THROW(Wallet().AddResource("1,100;2,1"));
+  }
+  EXPECT_EQ(Coins(), 5);
+  Restart();
+  EXPECT_EQ(Coins(), 5);
+}
+
+TEST_F(Databases, TextIsStoredAsItIs) {
+  LoadPlayer();
+  App().userInfo.UDID = "O'Shark'); DROP TABLE users; --";
+  App().userInfo.UpdateDatabase(false);
+  Restart();
+  EXPECT_EQ(App().userInfo.UDID, "O'Shark'); DROP TABLE users; --");
+}
+
+TEST_F(Databases, StoringACoinTakesUnderAFifthOfAMillisecond) {
+  LoadPlayer();
+  std::vector<double> milliseconds;
+  for (int coin = 0; coin < 2000; ++coin) {
+    const auto start = std::chrono::steady_clock::now();
+    Wallet().AddResource(ResourceIndex::coinsIndex, 1, true);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  const double median = milliseconds[milliseconds.size() / 2];
+  fmt::print("one coin: median {:.3f} ms, slowest {:.3f} ms\n", median, milliseconds.back());
+  EXPECT_LT(median, 0.2);
+}
+
+}  // namespace
