@@ -116,7 +116,7 @@ TEST_F(Databases, AnUnwritableSaveStopsTheLaunch) {
   LoadPlayer();
   Relaunch();
   permissions(dataFolder.path, perms::all);
-  permissions(File("scores.sqlite"), perms::owner_read | perms::others_read);
+  permissions(File("scores.sqlite"), perms::owner_read | perms::group_read | perms::others_read);
 
   // Permissions do not bind the superuser.
   const bool isSuperuser = geteuid() == 0;

@@ -151,7 +151,7 @@ int MapData::GetLastCompleteBattleNumber() {
 MapRef MapData::getLastCompleteMapData() {
   MapRef previous;
   const MapRef current = FindBattle([&](const MapRef& view) {
-    if (previous && view->myBattle->IsRunning()) return true;
+    if (view->myBattle->IsRunning()) return true;
     previous = view;
     return false;
   });

@@ -35,7 +35,6 @@ void FoldLogOnClose(SQLite::Database& database, bool folds) {
 /// With a write-ahead log a commit is one append without a flush: it survives a kill, and a power cut can lose the
 /// last changes but not the file.
 void PrepareForWriting(SQLite::Database& database) {
-  if (sqlite3_db_readonly(database.getHandle(), "main")) throw std::runtime_error("it cannot be written");
   database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; COMMIT");
 }
 
@@ -100,6 +99,8 @@ void DataService::Open(Role role) {
   if (role == Role::Catalogue) {
     RequireSound(*database, kCatalogueTables);
   } else {
+    if (sqlite3_db_readonly(database->getHandle(), "main")) throw std::runtime_error("it cannot be written");
+    // Closing would fold the log into the file, and a damaged one must stay as it is.
     FoldLogOnClose(*database, false);
     RequireSound(*database, kPlayerTables);
     PrepareForWriting(*database);

@@ -38,3 +38,8 @@ DatabaseManager::DatabaseManager(bool replaceDBFile)
     Prefs().SetFloat(Constants::dbVersionString, Application::VersionNumber());
   }
 }
+
+void DatabaseManager::ToConsole(std::string_view msg) {
+  DebugText.append("\n").append(msg);
+  Log::L(msg);
+}

@@ -21,6 +21,10 @@ class DatabaseManager {
   /// The player's file.
   DataService dataService;
 
+  /// Logs a line, and adds it to DebugText for whoever wants to show it.
+  void ToConsole(std::string_view msg);
+  std::string DebugText;
+
   SQLite::Database& databaseBinary() { return dataServiceLocal.Connection(); }
   SQLite::Database& databaseDocument() { return dataService.Connection(); }
 };
