@@ -4,6 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text_layout.h"
 
 /// What is drawn in a rectangle. Every field may be set at any time.
 class Graphic : public Component {
@@ -52,6 +53,13 @@ class Text : public Graphic {
   Color outlineColor = kBlack;
   /// A copy in the outline's colour, this share of the font size lower.
   float shadow = 0;
+
+  /// The glyphs as they now lie in the rectangle; worked out again only after a change. A side of 0 sets no limit.
+  const TextLayout& Layout() const;
+
+ private:
+  mutable TextRequest laidOut;
+  mutable TextLayout layout;
 };
 
 Image& AddImage(Object& parent, std::string name, const Place& place, Sprite sprite = nullptr, Color color = kWhite);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/geometry.h"
 
 /// Points of a parent rectangle, as fractions of it.
 namespace Anchor {
@@ -26,7 +27,8 @@ constexpr Place At(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor
 constexpr Place At(Vec2 offset, Vec2 size) { return At(Anchor::Center, offset, size); }
 /// The whole parent, less margins.
 constexpr Place Fill(float left, float top, float right, float bottom) {
-  return {Anchor::BottomLeft, Anchor::TopRight, {(left - right) / 2, (bottom - top) / 2}, {-left - right, -top - bottom}};
+  return {
+      Anchor::BottomLeft, Anchor::TopRight, {(left - right) / 2, (bottom - top) / 2}, {-left - right, -top - bottom}};
 }
 constexpr Place Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
 /// The parent's full width less a margin on each side, centred at `y` from the height `anchorY` (0 bottom, 1 top).
@@ -35,18 +37,33 @@ constexpr Place Across(float anchorY, float y, float height, float margin = 0) {
 }
 
 /// Makes its object a rectangle of a canvas. The object's local position is the Place's position, so tweens and
-/// SetPosition move it like any object. Sizes and world positions are current at all times.
-class Rect : public Component {
+/// SetPosition move it like any object. Sizes and world positions are current at all times. A parent without a
+/// Rect counts as a point.
+class Rect final : public Component {
  public:
+  Rect();
+
   void SetPlace(const Place& newPlace);
   Place GetPlace() const;
-  void SetSize(Vec2 size);
-  Vec2 Size() const;
+  /// The size that results, whatever the anchors.
+  void SetSize(Vec2 newSize);
+  Vec2 Size() const { return size; }
+  /// In the object's own space, whose origin is the pivot.
+  Box Bounds() const { return {-place.pivot * size, (1.0f - place.pivot) * size}; }
   /// The middle of the rectangle, in the world.
   Vec3 Center() const;
 
   /// Raised after the size has changed.
   sigc::signal<void()> resized;
+
+ private:
+  void OnParentChanged() override { Refresh(); }
+  Box ParentBounds() const;
+  void Refresh();
+
+  /// But for the position, which the object keeps.
+  Place place;
+  Vec2 size{0};
 };
 
 /// A new child with a Rect and nothing else.
