@@ -1,0 +1,104 @@
+#include "services/game_loader.h"
+
+#include "core/constants.h"
+#include "core/tag_manager.h"
+#include "engine/scene/random.h"
+#include "engine/scene/time.h"
+#include "services/adverts/video_ads_manager.h"
+#include "services/analytics/facebook_manager.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/counters.h"
+#include "services/cross_promo/ad_loader.h"
+#include "services/notifications/notification_manager.h"
+#include "services/prompts/idfa_access_controller.h"
+#include "services/service_hooks.h"
+#include "services/telemetry/networking.h"
+#include "services/telemetry/user_stats.h"
+
+namespace Marlo {
+namespace {
+
+constexpr std::array texts{"Loading", "Loading.", "Loading..", "Loading..."};
+constexpr float waitTime = 0.2f;
+constexpr float maxProgress = 0.9f;
+constexpr float progressStep = 0.1f;
+constexpr float kStepSlowing = 0.1f;
+constexpr float kLoadingSeconds = 3.5f;
+constexpr float kCloseDelay = 0.2f;
+
+struct LoadState {
+  bool isCompleted = false;
+};
+
+}  // namespace
+
+bool GameLoader::loadCompleted() { return ProcessState<LoadState>().isCompleted; }
+
+void GameLoader::DrawDomain() {
+  if (!Prefs().HasKey(Constants::domainId)) Prefs().SetInt(Constants::domainId, Random::Range(1, 5));
+}
+
+void GameLoader::OnCreate() {
+  Instance = this;
+  DrawDomain();
+}
+
+void GameLoader::Start() {
+  StartRoutine(InitializeStuff());
+  if (loadCompleted()) CloseLoadingPanel();
+}
+
+Routine GameLoader::InitializeStuff() {
+  FirebaseManager::GetInstance().Init();
+  VideoAdsManager::Instance->Init();
+  co_await Seconds(waitTime);
+
+  UserStats::GetInstance().SetUserStatus();
+  Networking::getInstance().SetGameStatus();
+  co_await Seconds(waitTime);
+
+  FacebookManager::GetInstance().Init();
+  NotificationManager::Instance();
+}
+
+void GameLoader::Update() {
+  if (!loadCompleted()) {
+    totalTimeElapsed += Time::Delta();
+    if (totalTimeElapsed >= kLoadingSeconds) OnLoadingCompleted();
+  }
+
+  elapsed += Time::Delta();
+  if (elapsed < elapsedLimit) return;
+  elapsed = 0;
+  elapsedLimit += kStepSlowing;
+  if (progressBarImg) UpdateLoadingUI(progressBarImg->fillAmount + progressStep);
+}
+
+void GameLoader::UpdateLoadingUI(float progress) {
+  if (!progressBarImg || progressBarImg->fillAmount >= maxProgress) return;
+
+  progressBarImg->fillAmount = std::min(progress, 1.0f);
+  if (!loadingText) return;
+  loadingText->text = fmt::format("{} {}%", texts[currentTextIndex], static_cast<int>(progress * 100));
+  currentTextIndex = (currentTextIndex + 1) % texts.size();
+}
+
+void GameLoader::OnLoadingCompleted() {
+  ProcessState<LoadState>().isCompleted = true;
+  UpdateLoadingUI(1);
+  RunHandler([this] { SetGameProperties(); });
+  CallAfter(kCloseDelay, [this] { CloseLoadingPanel(); });
+}
+
+void GameLoader::SetGameProperties() {
+  if (TotalGameCount() >= TagManager::GetCrossPromoMiniRectEnabledLevel()) AdLoader::Instance->ShowCrossPromoMiniAd();
+  NotificationManager::Instance().OnApplicationLoaded();
+  IDFAAccessController::AskIDFAAccessAtTheBeginning();
+}
+
+void GameLoader::CloseLoadingPanel() {
+  object.Parent()->Destroy();
+  if (Prefs().GetInt(Constants::SessionCounter) == 1) ServiceHooks::Instance().firstMatchRequested.emit();
+}
+
+}  // namespace Marlo

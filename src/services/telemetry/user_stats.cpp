@@ -1,0 +1,116 @@
+#include "services/telemetry/user_stats.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/tag_manager.h"
+#include "platform/files.h"
+#include "services/counters.h"
+#include "services/local_clock.h"
+
+namespace Marlo {
+namespace {
+
+constexpr std::string_view kSessionStartKey = "userstats_session_start_time";
+constexpr std::string_view kSessionTimeKey = "userstats_current_session_time";
+constexpr std::string_view kPlayTimeKey = "userstats_play_time";
+constexpr std::string_view kFirstOpenKey = "userstats_first_open";
+constexpr std::string_view kPlayStartKey = "Play_Start_Date";
+constexpr std::string_view kBattleCounterKey = "userstats_battle_counter";
+
+std::filesystem::path eventsVaultSavePath() { return TheDevice().DataFolder() / "eventsvault.json"; }
+
+int GetSessionTime() {
+  return static_cast<int>(LocalClock::TicksSince(kSessionStartKey).value_or(0) / LocalClock::kTicksPerSecond);
+}
+
+}  // namespace
+
+UserStats& UserStats::GetInstance() { return ProcessState<UserStats>(); }
+
+void UserStats::SetUserStatus() {
+  LocalClock::Stamp(kSessionStartKey);
+  Prefs().SetInt(kSessionTimeKey, 0);
+  currentSessionTime = 0;
+  device = DeviceFacts::Read();
+  Session_Id = RaiseCounter("userstats_session_id");
+
+  if (Prefs().GetInt(kFirstOpenKey) == 0 && Session_Id <= 1) {
+    Prefs().SetInt(kPlayStartKey, AppDelegate::GetTime());
+    Prefs().SetInt(kFirstOpenKey, 1);
+    SendUnpaidPlayerProgressionStatus("first_open");
+  }
+  ReadAndLoadEventsVault();
+}
+
+void UserStats::SendOnce(std::string_view event_name) {
+  if (IsKeyPresent(event_name)) return;
+
+  SendUnpaidPlayerProgressionStatus(event_name);
+  InsertKeyToEventsVault(event_name);
+}
+
+void UserStats::SendUnpaidPlayerProgressionStatus(std::string_view event_name) {
+  if (Session_Id > TagManager::GetPlayerProgressMaxSessionId()) return;
+
+  SetPlayTime();
+  const std::string data = JoinFields({
+      {"Event_Id", RaiseCounter("userstats_event_id")},
+      {"Session_Id", Session_Id},
+      {"Os_Version", device.os},
+      {"Country", device.country},
+      {"Language", device.language},
+      {"Current_App_Version", device.appVersion},
+      {"Session_Time", currentSessionTime},
+      {"Play_Time", Prefs().GetInt(kPlayTimeKey)},
+      {"Domain_Id", device.domain},
+      {"Event_Name", event_name},
+      {"Play_Start_Date", Prefs().GetInt(kPlayStartKey)},
+  });
+  sendDataToServer("send_unpaid_user_playerprogression_status", device.udid, data);
+  Prefs().SetInt(kSessionTimeKey, currentSessionTime);
+}
+
+void UserStats::SetPlayTime() {
+  // A clock that is set back takes no played time away.
+  const int newSeconds = std::max(GetSessionTime() - currentSessionTime, 0);
+  currentSessionTime += newSeconds;
+  Prefs().SetInt(kPlayTimeKey, Prefs().GetInt(kPlayTimeKey) + newSeconds);
+}
+
+void UserStats::OnQuit_UpdateUserStatsTimers() {
+  SetPlayTime();
+  Prefs().SetInt(kSessionTimeKey, currentSessionTime);
+}
+
+int UserStats::GetMiniGameBattleCounter() {
+  const int stored = Prefs().GetInt(kBattleCounterKey);
+  currentBattleCounter = stored + 1;
+  return stored;
+}
+
+void UserStats::SetMiniGameBattleCounter(int battleCounter) { Prefs().SetInt(kBattleCounterKey, battleCounter); }
+
+bool UserStats::IsKeyPresent(std::string_view key) const { return std::ranges::count(EventsVaultList, key) > 0; }
+
+void UserStats::InsertKeyToEventsVault(std::string_view key) {
+  EventsVaultList.emplace_back(key);
+  // A full disk must not keep the caller from finishing its match or its purchase.
+  RunHandler([this] { SaveAndStoreEventsVault(); });
+}
+
+void UserStats::ReadAndLoadEventsVault() {
+  const auto text = platform::ReadFile(eventsVaultSavePath());
+  if (!text) return;
+
+  try {
+    EventsVaultList = nlohmann::json::parse(*text).get<std::vector<std::string>>();
+  } catch (const nlohmann::json::exception&) {
+    platform::SetAside(eventsVaultSavePath());
+  }
+}
+
+void UserStats::SaveAndStoreEventsVault() const {
+  platform::ReplaceFile(eventsVaultSavePath(), nlohmann::json(EventsVaultList).dump());
+}
+
+}  // namespace Marlo
