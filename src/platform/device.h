@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/data_folder.h"
 #include "platform/preferences.h"
 
 namespace platform {
@@ -14,7 +15,8 @@ struct DeviceOptions {
   std::optional<double> now;
   /// The language's English name ("French"); by default the locale's.
   std::optional<std::string> language;
-  bool offline = false;
+  /// Overrides the system's network state.
+  std::optional<bool> isOnline;
 };
 
 /// The machine that the game runs on, and its outside services.
@@ -28,12 +30,16 @@ class Device {
   Preferences& Prefs() { return preferences; }
   /// The wall clock, in Unix seconds.
   double Now() const;
+  /// Its English name, such as "French".
+  std::string Language() const;
+  bool IsOnline() const;
 
   /// Once a frame: advances an injected clock and delivers the answers of outside services, on the calling thread.
   void Tick(double seconds);
 
  private:
   DeviceOptions options;
+  DataFolderLock lock;
   Preferences preferences;
 };
 

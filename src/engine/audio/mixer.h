@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/resources/resources.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+class AudioSource;
+
+class AudioClip {
+ public:
+  std::string name;
+  std::filesystem::path file;
+  float seconds = 0;
+};
+
+/// The sound device's channels, and which source each is playing for.
+class Mixer {
+ public:
+  ~Mixer();
+
+  void Open();
+  SoundRef Load(std::string_view path);
+  void Play(const AudioSource& source, const AudioClip& clip, float volume, bool loops, bool isOneShot);
+  void Stop(const AudioSource& source, bool keepsOneShots);
+  void SetMasterVolume(float volume);
+  void SetPaused(bool paused);
+
+  float masterVolume = 1;
+  std::vector<std::string> history;
+  std::string musicName;
+
+ private:
+  struct Voice {
+    const AudioSource* source = nullptr;
+    bool isOneShot = false;
+  };
+
+  void PlayMusic(const AudioClip& clip, float volume);
+  void StopMusic();
+  Mix_Chunk* Decoded(const AudioClip& clip);
+
+  bool isOpen = false;
+  std::map<std::string, SoundRef, std::less<>> clips;
+  std::map<std::string, Mix_Chunk*> chunks;
+  std::map<std::string, double> lastStarts;
+  std::array<Voice, 16> voices;
+  const AudioSource* musicSource = nullptr;
+  _Mix_Music* music = nullptr;
+  float musicVolume = 1;
+};

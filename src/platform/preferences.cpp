@@ -1,0 +1,66 @@
+#include "platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+T ValueOr(const Preferences::Value* value, T fallback) {
+  return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
+}
+
+std::optional<Preferences::Value> FromJson(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_float()) return value.get<float>();
+  if (value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) return value.get<int>();
+  return {};
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
+  if (!std::filesystem::exists(this->file)) return;
+
+  const auto stored = nlohmann::json::parse(ReadFile(this->file).value_or(""), nullptr, false);
+  if (!stored.is_object()) {
+    SetAside(this->file);
+    return;
+  }
+  for (const auto& [key, json] : stored.items()) {
+    if (auto value = FromJson(json)) values.emplace(key, std::move(*value));
+  }
+}
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return ValueOr(Find(key), fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const { return ValueOr(Find(key), fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return ValueOr(Find(key), std::string(fallback));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (const Value* stored = Find(key); stored && *stored == value) return;
+  values.insert_or_assign(std::string(key), std::move(value));
+  Save();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (values.erase(std::string(key))) Save();
+}
+
+void Preferences::Save() const {
+  auto json = nlohmann::json::object();
+  for (const auto& [key, value] : values) std::visit([&, &key = key](const auto& held) { json[key] = held; }, value);
+  ReplaceFile(file, json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace platform
