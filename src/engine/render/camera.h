@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/render/listed.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/math.h"
 #include "engine/scene/object.h"
 
 /// Looks along its object's forward. Every running camera draws, in order of `depth`.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
  public:
   enum class Clear { Sky, SolidColor, DepthOnly };
 
@@ -35,4 +36,12 @@ class Camera : public Component {
   Ray ScreenToRay(Vec2 screen) const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
+
+ private:
+  /// The target's size, or else the screen's.
+  Vec2 PictureSize() const;
+  /// Half the width and height of what is seen at that distance.
+  Vec2 HalfExtent(float distance) const;
+  /// The object's world matrix without its scale.
+  Mat4 Pose() const;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,14 +26,22 @@ class Texture {
 
   /// Straight-alpha RGBA, top row first.
   std::span<const uint8_t> Pixels();
+  /// Throws unless there are width x height of them.
   void SetPixels(std::vector<uint8_t> rgba);
   /// Whether the picture came from a file and so never changes.
   bool IsFromFile() const { return !file.empty(); }
 
-  /// For drawing: binds it to the active unit, uploading it first when it has changed. v = 0 is the top row.
+  /// For drawing: binds it to the active unit, uploading it first when it has changed. v = 0 is the top row,
+  /// the edges are clamped, and the colours are premultiplied by their alpha.
   void Bind();
+  /// For drawing: makes it the framebuffer, with a depth buffer.
+  void BindAsTarget();
 
  private:
+  struct Uploaded;
+
+  std::unique_ptr<Uploaded> uploaded;
+  bool hasChanged = false;
   std::filesystem::path file;
   std::vector<uint8_t> pixels;
 };

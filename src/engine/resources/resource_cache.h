@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/engine.h"
+
+namespace Resources {
+
+using Extensions = std::initializer_list<std::string_view>;
+
+/// The packaged file at that path with the first of the extensions that there is.
+std::optional<std::filesystem::path> FindFile(std::string_view path, Extensions extensions);
+
+template <class T>
+struct Cache {
+  std::map<std::string, std::shared_ptr<T>, std::less<>> byPath;
+};
+
+/// The T at a path, made once a run by `read` from its file. No file, or a null answer, is reported as missing.
+template <class T, class Read>
+std::shared_ptr<T> LoadCached(std::string_view path, Extensions extensions, Read read) {
+  auto& byPath = ProcessState<Cache<T>>().byPath;
+  if (const auto known = byPath.find(path); known != byPath.end()) return known->second;
+
+  const auto file = FindFile(path, extensions);
+  std::shared_ptr<T> resource = file ? read(*file) : nullptr;
+  if (!resource) Engine::Current().ReportMissing(path);
+  return byPath[std::string(path)] = resource;
+}
+
+}  // namespace Resources
