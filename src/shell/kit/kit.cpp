@@ -1,0 +1,244 @@
+#include "shell/kit/kit.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+
+namespace kit {
+namespace {
+
+constexpr float kOutline = 3.5f;
+
+Image& Sliced(Object& parent, std::string name, const Place& place, const char* shape, float radius, Color color) {
+  Image& image = AddImage(parent, std::move(name), place, Resources::LoadSprite(std::string("Images/Kit/") + shape), color);
+  image.slice = image.sprite ? image.sprite->width / 2 - 2 : 0;
+  image.border = radius;
+  return image;
+}
+
+float HeightOf(const Object& object) { return object.Require<Rect>().Size().y; }
+
+void AddGloss(Object& parent, float radius, float inset) {
+  const Place upperPart{{0, 0.56f}, {1, 1}, {0, -inset / 2}, {-2 * inset, -inset}};
+  Plate(parent, "gloss", upperPart, WithAlpha(kWhite, 0.3f), radius).bottomTint = WithAlpha(kWhite, 0.25f);
+}
+
+void AddButtonContent(KitButton& button, const ButtonLook& look) {
+  Object& face = button.face->object;
+  const float height = HeightOf(face);
+  const bool hasBoth = !look.icon.empty() && !look.label.empty();
+  const float iconSide = height * (hasBoth ? 0.78f : 0.84f);
+  const float padding = height * 0.17f;
+
+  if (!look.icon.empty()) {
+    const Place place = hasBoth ? At(Anchor::Left, {padding + iconSide / 2, 0}, Vec2(iconSide)) : At({}, Vec2(iconSide));
+    button.icon = Picture(face, "icon", place, Icon(look.icon));
+  }
+  if (!look.label.empty()) {
+    const Place place = Fill(hasBoth ? padding + iconSide + 4 : padding, 2, padding, 2);
+    button.label = Heading(face, "label", place, look.label, height * 0.52f);
+  }
+  if (!look.caption.empty()) {
+    Heading(button.object, "caption", Across(0, -4, 28, -14), look.caption, theme::kCaptionSize);
+  }
+}
+
+class Squeeze : public Component {
+  void LateUpdate() override {
+    const float wanted = object.Require<Button>().IsPressed() ? -0.05f : 0;
+    if (wanted != shown) object.AddWobble({.scale = Vec3(wanted - shown)});
+    shown = wanted;
+  }
+
+  float shown = 0;
+};
+
+class Popper : public Component {
+ public:
+  explicit Popper(float delay) : delay(delay) {}
+
+ private:
+  void OnEnable() override {
+    pop.Kill();
+    object.SetLocalScale(delay > 0 ? 0 : 0.6f);
+    pop = tween::Scale(object, 1, 0.28f).SetEase(Ease::OutBack).SetDelay(delay).InRealTime();
+  }
+
+  float delay;
+  Tween pop;
+};
+
+class Breather : public Component {
+ public:
+  explicit Breather(float growth) : growth(growth) {}
+
+ private:
+  void LateUpdate() override {
+    const float now = growth * (0.5f + 0.5f * std::sin(5 * Time::RealNow()));
+    object.AddWobble({.scale = Vec3(now - shown)});
+    shown = now;
+  }
+
+  float growth;
+  float shown = 0;
+};
+
+}  // namespace
+
+Sprite Icon(std::string_view name) { return Resources::LoadSprite("Images/Icons/" + std::string(name)); }
+
+Text& Heading(Object& parent, std::string name, const Place& place, std::string text, float fontSize, Color color) {
+  Text& heading = AddText(parent, std::move(name), place, std::move(text), fontSize);
+  heading.color = color;
+  heading.outline = fontSize < 30 ? 0.13f : 0.1f;
+  heading.outlineColor = theme::kInk;
+  heading.shadow = 0.07f;
+  return heading;
+}
+
+Text& Body(Object& parent, std::string name, const Place& place, std::string text, float fontSize) {
+  Text& body = AddText(parent, std::move(name), place, std::move(text), fontSize);
+  body.color = theme::kInk;
+  body.wraps = true;
+  return body;
+}
+
+Image& Picture(Object& parent, std::string name, const Place& place, Sprite sprite) {
+  Image& picture = AddImage(parent, std::move(name), place, std::move(sprite));
+  picture.fit = Image::Fit::Inside;
+  return picture;
+}
+
+Image& Panel(Object& parent, std::string name, const Place& place, Color color) {
+  Image& panel = Sliced(parent, std::move(name), place, "panel", 44, color);
+  panel.blocksInput = true;
+  return panel;
+}
+
+Image& Card(Object& parent, std::string name, const Place& place, Color color) {
+  return Sliced(parent, std::move(name), place, "panel", 27, color);
+}
+
+Image& Plate(Object& parent, std::string name, const Place& place, Color color, float radius) {
+  return Sliced(parent, std::move(name), place, "round", radius, color);
+}
+
+Image& Highlight(Object& parent, std::string name, const Place& place, Color color) {
+  return Sliced(parent, std::move(name), place, "ring", 32, color);
+}
+
+Text& Ribbon(Object& parent, const Place& place, std::string title, Color color) {
+  Object& ribbon = AddRect(parent, "ribbon", place);
+  const float height = HeightOf(ribbon);
+  for (const Vec2 end : {Anchor::Left, Anchor::Right}) {
+    const float outwards = 2 * end.x - 1;
+    AddImage(ribbon, "tail", At(end, Vec2(outwards * 0.12f, -0.16f) * height, Vec2(height * 0.86f)),
+             Resources::LoadSprite("Images/Kit/ribbon-tail"), theme::Darker(color, 0.75f))
+        .object.SetLocalRotation(Euler(0, 0, 180 * end.x));
+  }
+
+  Object& band = Card(ribbon, "band", Fill(), color).object;
+  AddGloss(band, 14, 8);
+  return Heading(band, "txtTitle", Fill(22, 4, 22, 8), std::move(title), height * 0.56f);
+}
+
+KitButton& PushButton(Object& parent, std::string name, const Place& place, const ButtonLook& look) {
+  Object& root = AddRect(parent, std::move(name), place);
+  const float height = HeightOf(root);
+  const float radius = std::clamp(height * 0.3f, 20.0f, 30.0f);
+  const float lipHeight = std::clamp(height * 0.09f, 5.0f, 11.0f);
+
+  auto& button = root.Add<KitButton>();
+  button.color = look.color;
+  button.travel = lipHeight - 1;
+  button.lip = Sliced(root, "lip", Fill(), "frame", radius, theme::Darker(look.color));
+  button.face = Plate(root, "face", Fill(kOutline, kOutline, kOutline, kOutline + lipHeight), look.color, radius - kOutline);
+  button.face->bottomTint = Color(0.9f, 0.9f, 0.92f, 1);
+  AddGloss(button.face->object, radius - 8, 4);
+  AddButtonContent(button, look);
+  return button;
+}
+
+KitButton& CloseButton(Object& parent, std::string name, const Place& place) {
+  KitButton& button = PushButton(parent, std::move(name), place, {.icon = "close", .color = theme::kDanger});
+  button.icon->object.SetLocalScale(0.85f);
+  return button;
+}
+
+KitButton& QuietButton(Object& parent, std::string name, const Place& place, std::string label) {
+  Object& root = AddRect(parent, std::move(name), place);
+  auto& button = root.Add<KitButton>();
+  button.travel = 3;
+  button.face = Plate(root, "face", Fill(4), WithAlpha(theme::kInk, 0.45f), 40);
+  button.label = Heading(button.face->object, "label", Fill(18, 2, 18, 2), std::move(label), theme::kBodySize);
+  return button;
+}
+
+Button& Tappable(Object& target) {
+  Button& button = target.Add<Button>();
+  target.Add<Squeeze>();
+  return button;
+}
+
+Text& Pill(Object& parent, std::string name, std::string textName, const Place& place, Sprite icon) {
+  Object& pill = Plate(parent, std::move(name), place, WithAlpha(theme::kInk, 0.8f), 60).object;
+  const float height = HeightOf(pill);
+  Picture(pill, "icon", At(Anchor::Left, {height * 0.42f, 0}, Vec2(height * 1.2f)), std::move(icon));
+  return Heading(pill, std::move(textName), Fill(height * 1.05f, 2, height * 0.3f, 2), "0", height * 0.62f);
+}
+
+Image& Bar(Object& parent, std::string name, std::string fillName, const Place& place, Color color) {
+  Object& bar = Plate(parent, std::move(name), place, theme::kInk, 60).object;
+  const float rim = std::clamp(HeightOf(bar) * 0.13f, 2.0f, 4.0f);
+  Plate(bar, "groove", Fill(rim), Rgb(0x2C4675), 60);
+  Image& filling = Plate(bar, std::move(fillName), Fill(rim), color, 60);
+  filling.fill = Image::Fill::FromLeft;
+  filling.bottomTint = Color(0.78f, 0.8f, 0.82f, 1);
+  return filling;
+}
+
+Text& Badge(Object& parent, std::string name, const Place& place, std::string text, Color color) {
+  Object& badge = Sliced(parent, std::move(name), place, "frame", 20, color).object;
+  return Heading(badge, "label", Fill(8, 2, 8, 2), std::move(text), HeightOf(badge) * 0.62f);
+}
+
+Image& Backdrop(Object& parent, float opacity) {
+  Image& backdrop = AddImage(parent, "backdrop", Fill(), nullptr, Rgb(0x071A38, opacity));
+  backdrop.blocksInput = true;
+  return backdrop;
+}
+
+Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon) {
+  Backdrop(root);
+  Object& panel = Panel(root, "panel", At({}, size)).object;
+  Ribbon(panel, At(Anchor::Top, {0, -2}, {size.x - 190, 84}), std::move(title), ribbon);
+  PopIn(panel);
+  return panel;
+}
+
+PageParts Page(Object& root, std::string title, std::string closeName) {
+  constexpr float kHeaderHeight = 128;
+  Image& sea = AddImage(root, "sea", Fill(), Resources::LoadSprite("Images/Kit/sea"));
+  sea.fit = Image::Fit::Cover;
+  sea.blocksInput = true;
+
+  Object& column = Column(root);
+  return {AddRect(column, "content", Fill(0, kHeaderHeight, 0, 0)),
+          Ribbon(column, At(Anchor::Top, {0, -62}, {360, 84}), std::move(title), theme::kCoral),
+          CloseButton(column, std::move(closeName), At(Anchor::TopRight, {-54, -62}, {72, 76}))};
+}
+
+Object& Column(Object& parent, std::string name) {
+  return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
+}
+
+Image& Sunburst(Object& parent, const Place& place, Color color) {
+  Image& rays = AddImage(parent, "sunburst", place, Resources::LoadSprite("Images/Effects/rays"), color);
+  tween::RotateBy(rays.object, {0, 0, -360}, 24).SetEase(Ease::Linear).SetLoops(kForever).InRealTime();
+  return rays;
+}
+
+void PopIn(Object& target, float delaySeconds) { target.Add<Popper>(delaySeconds); }
+
+void Pulse(Object& target, float growth) { target.Add<Breather>(growth); }
+
+}  // namespace kit

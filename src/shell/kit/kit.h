@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/motion/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "shell/kit/kit_button.h"
+#include "shell/kit/theme.h"
+
+/// The pieces that every screen is made of. Each adds a child named `name` to `parent`, at a Place in canvas units, and
+/// answers the component that the screen will want to keep.
+namespace kit {
+
+/// A picture of Images/Icons.
+Sprite Icon(std::string_view name);
+
+/// White with an ink outline: titles, numbers, and anything that stands on a picture or the world.
+Text& Heading(Object& parent, std::string name, const Place& place, std::string text,
+              float fontSize = theme::kHeadingSize, Color color = kWhite);
+/// Ink and wrapping, for sentences on a panel.
+Text& Body(Object& parent, std::string name, const Place& place, std::string text, float fontSize = theme::kBodySize);
+/// Keeps its proportions.
+Image& Picture(Object& parent, std::string name, const Place& place, Sprite sprite);
+
+/// An outlined, rounded board with a lip. It blocks input.
+Image& Panel(Object& parent, std::string name, const Place& place, Color color = theme::kPanel);
+/// The same at a smaller scale, for a list cell or a tile. It lets input through.
+Image& Card(Object& parent, std::string name, const Place& place, Color color = theme::kPanel);
+/// A flat rounded shape without an outline: a well on a panel, a strip behind a text.
+Image& Plate(Object& parent, std::string name, const Place& place, Color color = theme::kInset, float radius = 18);
+/// A glowing border around its place, to mark the chosen card.
+Image& Highlight(Object& parent, std::string name, const Place& place, Color color = theme::kCoins);
+/// A title on a ribbon, whose tails reach beyond the place. Answers the text, named `txtTitle`.
+Text& Ribbon(Object& parent, const Place& place, std::string title, Color color = theme::kPlain);
+
+struct ButtonLook {
+  std::string label;
+  /// A name for Icon; the only thing on the button when there is no label.
+  std::string icon;
+  Color color = theme::kPlain;
+  /// A small word under a square button.
+  std::string caption;
+};
+KitButton& PushButton(Object& parent, std::string name, const Place& place, const ButtonLook& look);
+/// The red cross, by default on the parent's top right corner.
+KitButton& CloseButton(Object& parent, std::string name, const Place& place = At(Anchor::TopRight, {-18, -18}, {72, 76}));
+/// Words on a faint plate, for the way out that should not draw the eye.
+KitButton& QuietButton(Object& parent, std::string name, const Place& place, std::string label);
+/// Makes a card or a picture a button that shrinks a little under the finger.
+Button& Tappable(Object& target);
+
+/// A counter: an icon on the left end of a dark capsule. Answers its text, a child named `textName`; the icon is the
+/// child "icon".
+Text& Pill(Object& parent, std::string name, std::string textName, const Place& place, Sprite icon);
+/// A progress bar. Answers the filling, a child named `fillName`: set its `fillAmount` and `color`.
+Image& Bar(Object& parent, std::string name, std::string fillName, const Place& place, Color color = theme::kGo);
+/// A small coloured capsule with a word or a number, such as a level or "NEW".
+Text& Badge(Object& parent, std::string name, const Place& place, std::string text, Color color = theme::kDanger);
+
+/// Dims and blocks everything under the parent's rectangle.
+Image& Backdrop(Object& parent, float opacity = 0.72f);
+/// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units free.
+Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
+/// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
+struct PageParts {
+  /// The reference's width and the screen's height, below the title.
+  Object& content;
+  Text& title;
+  KitButton& close;
+};
+PageParts Page(Object& root, std::string title, std::string closeName);
+/// A column as wide as the reference and as high as the parent, which keeps a portrait design together on a wide screen.
+Object& Column(Object& parent, std::string name = "column");
+/// Slowly turning rays, to stand behind a prize.
+Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(theme::kCoins, 0.8f));
+
+/// Springs up from nothing each time the object is shown.
+void PopIn(Object& target, float delaySeconds = 0);
+/// Breathes, to mark the one main action of a screen.
+void Pulse(Object& target, float growth = 0.05f);
+
+}  // namespace kit
