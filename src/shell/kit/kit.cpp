@@ -84,6 +84,13 @@ class Breather : public Component {
 
 }  // namespace
 
+Template ScreenTemplate(std::string name, std::function<void(Object&)> build) {
+  return {std::move(name), [build = std::move(build)](Object& root) {
+            root.Add<Rect>().SetPlace(Fill());
+            build(root);
+          }};
+}
+
 Sprite Icon(std::string_view name) { return Resources::LoadSprite("Images/Icons/" + std::string(name)); }
 
 Text& Heading(Object& parent, std::string name, const Place& place, std::string text, float fontSize, Color color) {
@@ -142,7 +149,11 @@ Text& Ribbon(Object& parent, const Place& place, std::string title, Color color)
 }
 
 KitButton& PushButton(Object& parent, std::string name, const Place& place, const ButtonLook& look) {
-  Object& root = AddRect(parent, std::move(name), place);
+  return MakePushButton(parent.AddChild(std::move(name)), place, look);
+}
+
+KitButton& MakePushButton(Object& root, const Place& place, const ButtonLook& look) {
+  root.Add<Rect>().SetPlace(place);
   const float height = HeightOf(root);
   const float radius = std::clamp(height * 0.3f, 20.0f, 30.0f);
   const float lipHeight = std::clamp(height * 0.09f, 5.0f, 11.0f);

@@ -14,6 +14,9 @@
 /// answers the component that the screen will want to keep.
 namespace kit {
 
+/// The template of a panel: `build` fills a root that covers its whole parent. Name it after its class.
+Template ScreenTemplate(std::string name, std::function<void(Object&)> build);
+
 /// A picture of Images/Icons.
 Sprite Icon(std::string_view name);
 
@@ -45,6 +48,8 @@ struct ButtonLook {
   std::string caption;
 };
 KitButton& PushButton(Object& parent, std::string name, const Place& place, const ButtonLook& look);
+/// The same out of a template's root.
+KitButton& MakePushButton(Object& root, const Place& place, const ButtonLook& look);
 /// The red cross, by default on the parent's top right corner.
 KitButton& CloseButton(Object& parent, std::string name, const Place& place = At(Anchor::TopRight, {-18, -18}, {72, 76}));
 /// Words on a faint plate, for the way out that should not draw the eye.
