@@ -61,6 +61,8 @@ class PlayerController : public Component {
   // The two ends of a duel, called on the bot with the player's collider.
   void KillBot(Collider& other);
   void KillPlayer(Collider& other);
+  /// Stops it sinking, wakes it if it was eaten, and brings it to a size that the podium holds.
+  void TakePlaceOnPodium();
 
  private:
   void OnCreate() override { AssignValues(); }
@@ -120,6 +122,7 @@ class PlayerController : public Component {
   /// Swelling; otherwise it slowly thins.
   bool maximizingEnabled = false;
   bool _firstTargetReached = false;
+  TaskId removal{};
 
   Ref<Object> DashParticleFx;
   Ref<Object> LevelUpFx;

@@ -152,7 +152,16 @@ void PlayerController::KillBot(Collider& other) {
   FXObjectPooler::Instance->Show(FXObjectPooler::kMagicCircle, {position.x, 12.3f, position.z}, 2);
   tween::Move(object, tween::Y, position.y + (GameManager::Instance->IsAboveWater() ? -5 : 12), 2.5f);
   playerCanvas->object.SetActive(false);
-  CallAfter(2, [this] { object.SetActive(false); });
+  removal = CallAfter(2, [this] { object.SetActive(false); });
+}
+
+void PlayerController::TakePlaceOnPodium() {
+  Stop(removal);
+  tween::KillAll(object);
+  animator->SetBool("isDead", false);
+  animator->Loop("idle");
+  playerCanvas->object.SetActive(true);
+  tween::Scale(visuals, 1.2f, 2);
 }
 
 void PlayerController::KillPlayer(Collider& other) {

@@ -23,7 +23,7 @@ void AddSkin(Object& visuals, int productId) {
   animator->states = {{.parameter = "isDead", .clip = "die"},
                       {.parameter = "isEating", .clip = "atk", .loops = true},
                       {.parameter = "Attack", .clip = "atk"}};
-  skin.Add<AnimSet>().productID = fmt::format("{}b", productId);
+  skin.Add<AnimSet>().productID = std::to_string(productId);
 
   auto& flare = skin.Add<SkinnedMeshFlareDeformer>();
   flare.DeformAxis = SkinnedMeshFlareDeformer::Axis::Z;
@@ -42,6 +42,10 @@ Template CreatureTemplate(int productId) {
             AddCapsuleCollider(visuals.AddChild("body"), 1.1f, 6);
 
             Object& mouth = visuals.AddChild("mouth", {0, 0, 2.8f});
+            if (Object* lips = visuals.Child(0).Find("mouth")) {
+              lips->name = "lips";
+              mouth.SetPosition(lips->Position());
+            }
             mouth.tag = "PlayerShark";
             AddSphereCollider(mouth, 1.9f).AsTrigger();
           }};

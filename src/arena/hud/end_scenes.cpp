@@ -1,0 +1,132 @@
+#include "arena/hud/game_leader_board.h"
+#include "arena/hud/game_panel.h"
+#include "arena/match/game_manager.h"
+#include "arena/sharks/camera_controller.h"
+#include "arena/sharks/player_canvas.h"
+#include "arena/sharks/player_controller.h"
+#include "arena/sharks/visual_rotator.h"
+#include "core/delimited_text.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/random.h"
+#include "engine/ui/indicator.h"
+#include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+GameManager& Game() { return *GameManager::Instance; }
+SoundManager& Sounds() { return *SoundManager::sharedInstance; }
+
+/// Answers the turn.
+Tween FlyCameraTo(const Object& pose, float seconds) {
+  Object& camera = Game().gameCamera->object;
+  Game().cameraController->playerCanvas->object.SetActive(false);
+  tween::Move(camera, pose.Position(), seconds);
+  return tween::RotateTo(camera, pose.Rotation(), seconds);
+}
+
+void Dress(const std::vector<Ref<MeshRenderer>>& people) {
+  const TextureRef dress = Random::Pick(Game().walkingHumanDress);
+  for (const auto& person : people) person->material.SetTexture("_MainTex", dress);
+}
+
+}  // namespace
+
+void GamePanel::BeginEndScene() {
+  isTimeOver = true;
+  for (auto* indicator : Game().botManager->GetAllInChildren<IndicatorTarget>()) indicator->SetEnabled(false);
+}
+
+void GamePanel::BeachTimeOutScene() {
+  BeginEndScene();
+  GameManager& game = Game();
+  game.endBeachSequence->SetActive(true);
+  FlyCameraTo(*game.endBeachSequenceCamPosition, 3);
+  Instantiate(Random::Pick(game.endBeachSharks), game.endBeachSequence.Get());
+  Dress(game.walkingHumanMaterial);
+  Dress(game.standingHumanMaterial);
+  game.txtEndSceneDialog->text = Random::Pick(game.txtEndSceneDialogs);
+  Sounds().PlaySFX(Sounds().upperWaterWinningAnimSound);
+}
+
+void GamePanel::SlideScene() {
+  BeginEndScene();
+  Sounds().PlaySFX(Sounds().endSceneBgMusic);
+  Game().canJump = true;
+  Game().border1->SetActive(false);
+  Game().border2->SetActive(false);
+}
+
+Routine GamePanel::enableRamps() {
+  co_await Seconds(0.1f);
+
+  const GameManager& game = Game();
+  for (const auto& prop : {game.fatlady, game.poolFloat, game.jumpPoint, game.jumpPoint1, game.finishBoxes}) prop->SetActive(true);
+  turn = true;
+  tween::Move(game.jumpPoint, tween::Y, 0.1f, 1);
+  tween::Move(game.finishBoxes, tween::Y, 7.76f, 1);
+  tween::Move(game.poolFloat, tween::Y, -0.0899992f, 1);
+}
+
+void GamePanel::UnderWaterWinScene() {
+  BeginEndScene();
+  GameManager& game = Game();
+  Sounds().PlaySFX(Sounds().underWaterWinningAnimSound);
+  game.endPodium->SetActive(true);
+  game.NPCContainer->SetActive(false);
+  FlyCameraTo(*game.endUnderWaterCameraPosition, 2).OnComplete(*this, [this] {
+    gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0));
+  });
+
+  GameLeaderBoard& ranking = goLeaderBoard->Require<GameLeaderBoard>();
+  ranking.Sort();
+  for (size_t place = 0; place < ranking.playersList.size(); ++place) {
+    PlayerController& shark = *ranking.playersList[place];
+    const bool isOnPodium = place < game.endSharksPositions.size();
+    shark.object.SetActive(isOnPodium);
+    if (!isOnPodium) continue;
+
+    const Object& spot = *game.endSharksPositions[place];
+    shark.TakePlaceOnPodium();
+    tween::Move(shark.object, spot.Position(), 3);
+    shark.visuals->SetRotation(spot.Rotation());
+  }
+}
+
+Routine GamePanel::KilledInActionCutScene() {
+  co_await Seconds(1);
+
+  BeginEndScene();
+  GameManager& game = Game();
+  Sounds().PlaySFX(Random::Pick(Sounds().upperWatrerLooseSfx));
+  game.endBBQSequence->SetActive(true);
+  FlyCameraTo(*game.endBBQSequenceCamPosition, 3);
+
+  Object& roast = AnimPreFabsList::Instance->GetAnimObject(ParseInt(game.playerClone->name), 1, false, game.endBBQSequence.Get());
+  const Object& spot = *game.transformBBQFish;
+  roast.SetPosition(spot.Position()).SetLocalRotation(spot.LocalRotation()).SetLocalScale(spot.LocalScale());
+  roast.GetInChildren<Animator>()->SetBool("isDead", true);
+  roast.SetParent(game.bbqStick.Get());
+}
+
+void GamePanel::KilledUnderWater() {
+  BeginEndScene();
+  Sounds().PlaySFX(Sounds().underWaterLosingAnimSound);
+  const Ref<PlayerController> shark = Game().PlayerShark();
+  const Vec3 model = shark->visuals->Position();
+  const Ref<Object> hook = Instantiate(Game().fishingHookPrefab).SetPosition(model + 15.0f * kUp);
+
+  const auto bite = [shark, hook] {
+    shark->object.SetParent(hook.Get());
+    shark->animator->SetEnabled(false);
+    shark->SetEnabled(false);
+    shark->playerCanvas->object.SetActive(false);
+    shark->visuals->Require<VisualRotator>().SetEnabled(false);
+    tween::RotateTo(shark->visuals, Euler(-90, 90, 0), 0.5f);
+  };
+  tween::Sequence(*this)
+      .Append(tween::Move(hook, tween::Y, model.y + 3, 1.5f))
+      .AppendCallback(bite)
+      .Append(tween::Move(hook, tween::Y, model.y + 25, 2.5f).SetEase(Ease::InQuad))
+      .AppendCallback([hook] { hook->SetActive(false); });
+}

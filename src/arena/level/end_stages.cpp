@@ -1,0 +1,129 @@
+#include "arena/level/arena_level.h"
+#include "arena/match/game_manager.h"
+#include "arena/scenery/set_dressing.h"
+#include "data/creatures/product_data.h"
+#include "engine/render/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/random.h"
+#include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/effects/effects.h"
+#include "shell/kit/kit.h"
+
+namespace {
+
+/// Out at sea, beyond the far shore.
+constexpr Vec3 kIslet{0, 0, 330};
+constexpr Vec3 kPodium{0, 2, 0};
+
+Object& AddStage(Object& parent, std::string name, Vec3 position, std::function<void(Object&)> build) {
+  Object& stage = parent.AddChild(std::move(name), position);
+  stage.SetActive(false);
+  stage.Add<BuiltWhenShown>(std::move(build));
+  return stage;
+}
+
+Object& AddView(Object& stage, std::string name, Vec3 from, Vec3 at) {
+  Object& view = stage.AddChild(std::move(name), from);
+  view.LookAt(stage.TransformPoint(at));
+  return view;
+}
+
+MeshRenderer& AddGuest(Object& set, int number, std::string_view clip) {
+  Object& guest = AddModel(*set.Find(fmt::format("Guest{}", number)), fmt::format("Models/People/BeachGoer{}", 1 + number % 3), clip);
+  guest.Require<Animator>().SetPhase(Random::Value());
+  auto& body = *guest.GetInChildren<MeshRenderer>();
+  body.material.texture = Resources::LoadTexture(fmt::format("Models/People/Dress{}", 1 + number % 6));
+  return body;
+}
+
+/// The player's creature, dancing on its tail or swimming rings in the air.
+Template PartyShark(bool standsUp) {
+  return {"partyShark", [standsUp](Object& root) {
+            root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, 0}).SetLocalRotation(Euler(0, 150, 0)).SetLocalScale(1.35f);
+            const int creature = std::stoi(GameManager::Instance->playerClone->name);
+            Object& shark = AnimPreFabsList::Instance->GetAnimObject(AnimPreFabsList::Instance->GetProductPrefab(std::to_string(creature)), 1);
+            shark.SetParent(&root, false);
+            shark.SetLocalRotation(Euler(standsUp ? -50 : -8, 0, 0));
+            tween::MoveLocal(shark, tween::Y, 0.7f, 0.35f).SetLoops(kForever, Loop::Yoyo);
+            tween::RotateBy(root, {0, 60, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+          }};
+}
+
+void BuildParty(Object& stage) {
+  GameManager& game = *GameManager::Instance;
+  Object& set = AddModel(stage, "Models/Arena/PartySet");
+  for (int guest = 1; guest <= 8; ++guest) {
+    const bool dances = guest % 2;
+    (dances ? game.walkingHumanMaterial : game.standingHumanMaterial).emplace_back(AddGuest(set, guest, dances ? "dance" : "cheer"));
+  }
+  for (int dress = 1; dress <= 6; ++dress) game.walkingHumanDress.push_back(Resources::LoadTexture(fmt::format("Models/People/Dress{}", dress)));
+  auto& confetti = Instantiate(fx::Confetti(), &stage).SetLocalPosition({0, 2, 5}).Require<ParticleSystem>();
+  confetti.settings.loops = true;
+  confetti.settings.size = {0.3f, 0.55f};
+
+  Canvas& speech = AddWorldCanvas(stage.AddChild("speech", {0, 12.2f, 0}), "canvas", {420, 110}, 0.03f);
+  speech.facesCamera = true;
+  Object& bubble = kit::Panel(speech.object, "bubble", Fill()).object;
+  game.txtEndSceneDialog = kit::Body(bubble, "txtEndSceneDialog", Fill(24, 10, 24, 18), "", 36);
+  kit::PopIn(bubble, 2.2f);
+}
+
+void BuildBarbecue(Object& stage) {
+  Object& set = AddModel(stage, "Models/Arena/BarbecueSet");
+  for (int guest = 1; guest <= 4; ++guest) AddGuest(set, guest, "cheer");
+  AddModel(*set.Find("Cook"), "Models/People/Cook", "cook");
+
+  Object& grill = AddModel(stage, "Models/Props/Barbecue").SetLocalPosition({0, 1, 0});
+  GameManager::Instance->bbqStick = grill.Find("Spit");
+  tween::RotateBy(grill.Find("Spit"), {360, 0, 0}, 4).SetEase(Ease::Linear).SetLoops(kForever);
+  tween::Scale(grill.Find("Flames"), {1, 1.25f, 1}, 0.22f).SetLoops(kForever, Loop::Yoyo);
+  fx::AddEmitter(grill,
+                 {.sprite = fx::Particle("puff"), .rate = 7, .loops = true, .isPrewarmed = true, .area = {2.4f, 0, 0.5f},
+                  .cone = 12, .speed = {1.5f, 2.5f}, .life = {1.6f, 2.6f}, .size = {0.8f, 1.3f}, .growth = 2.2f,
+                  .spin = {-30, 30}, .colors = {Rgb(0xE8ECF4, 0.6f)}, .fadeIn = 0.2f},
+                 {0, 4.6f, 1.5f});
+}
+
+void BuildPodium(Object& stage) {
+  AddModel(stage, "Models/Props/Podium").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(1.4f);
+  for (const Vec3& rock : {Vec3(-7, -14, 1), Vec3(7, -14, 1), Vec3(0, -14, -1)}) {
+    AddModel(stage, "Models/Props/Rock").SetLocalPosition(rock).SetLocalRotation(Euler(0, rock.x * 9, 0)).SetLocalScale({3.6f, 5.6f, 3.8f});
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    AddModel(stage, "Models/Props/Kelp").SetLocalPosition({side * 13, -4, 7}).SetLocalScale(1.7f);
+    AddModel(stage, side < 0 ? "Models/Props/Staghorn" : "Models/Props/Anemone").SetLocalPosition({side * 9, -3.4f, -5.5f});
+  }
+}
+
+}  // namespace
+
+void AddEndStages(GameManager& game) {
+  game.endBeachSequence = AddStage(*game.upperWaterMap, "endBeachSequence", kIslet, BuildParty);
+  game.endBeachSequenceCamPosition = AddView(*game.endBeachSequence, "camera", {0, 12, -24}, {0, 5.5f, 2});
+  game.endBeachSharks = {PartyShark(true), PartyShark(false)};
+  game.txtEndSceneDialogs = {"Lunch was on the house!", "I only came for a bite.", "Same time tomorrow?",
+                             "No hard feelings, folks!", "Compliments to the beach!"};
+
+  game.endBBQSequence = AddStage(*game.upperWaterMap, "endBBQSequence", kIslet, BuildBarbecue);
+  game.endBBQSequenceCamPosition = AddView(*game.endBBQSequence, "camera", {0, 11, -22}, {0, 4.5f, 2});
+  game.transformBBQFish = game.endBBQSequence->AddChild("transformBBQFish", {0, 4.65f, 0});
+  game.transformBBQFish->SetLocalRotation(Euler(0, 90, 0)).SetLocalScale(1.35f);
+
+  game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
+  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 19, -39}, {0, 5, 0});
+  for (const Vec3& place : {Vec3(0, 7.6f, 0), Vec3(-7.3f, 5.9f, 0), Vec3(7.3f, 4.8f, 0)}) {
+    game.endSharksPositions.emplace_back(game.endPodium->AddChild("place", place).SetLocalRotation(Euler(-12, place.x == 0 ? 150 : 180 + place.x * 3.4f, 0)));
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    Object& lamp = AddView(*game.endPodium, "spotLight", {side * 12, 28, -14}, {0, 5, 0});
+    auto& light = lamp.Add<Light>();
+    light.kind = Light::Kind::Spot;
+    light.intensity = 0.25f;
+    game.spotLights.emplace_back(lamp);
+  }
+  game.gameEndConfetti = {"gameEndConfetti", [](Object& root) {
+                            root.SetPosition(kPodium + Vec3(0, 26, -12));
+                            Instantiate(fx::Confetti(), &root).Require<ParticleSystem>().settings.loops = true;
+                          }};
+  game.fishingHookPrefab = {"fishingHook", [](Object& root) { AddModel(root, "Models/Props/FishingHook").SetLocalScale(1.6f); }};
+}

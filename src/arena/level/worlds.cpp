@@ -1,0 +1,149 @@
+#include "arena/level/arena_level.h"
+#include "arena/match/game_manager.h"
+#include "arena/prey/prey_templates.h"
+#include "arena/scenery/sea_beach_manager.h"
+#include "arena/scenery/set_dressing.h"
+#include "engine/render/decals.h"
+#include "engine/render/mesh_renderer.h"
+#include "shell/effects/effects.h"
+#include "shell/kit/theme.h"
+
+namespace {
+
+/// The showcase stands out of sight of the arena.
+constexpr Vec3 kShowcase{0, 0, -1600};
+
+Material Water(uint32_t near, uint32_t far, float opacity = 0.8f) {
+  return {.shading = Shading::Water, .blend = Blend::Alpha, .color = Rgb(near, opacity), .secondColor = Rgb(far)};
+}
+
+MeshRenderer& AddWater(Object& parent, float size, const Material& material) {
+  auto& water = parent.AddChild("water").Add<MeshRenderer>();
+  water.mesh = Mesh::Plane(Vec2(size), 24);
+  water.material = material;
+  return water;
+}
+
+/// A hidden child that is filled the first time it is shown.
+Object& AddDormant(Object& parent, std::string name, std::function<void(Object&)> build) {
+  Object& object = parent.AddChild(std::move(name));
+  object.SetActive(false);
+  object.Add<BuiltWhenShown>(std::move(build));
+  return object;
+}
+
+void BuildBeach(Object& root, const std::string& shore) {
+  AddModel(root, "Models/Arena/" + shore);
+  AddModel(root, "Models/Arena/SeaBed");
+
+  struct Placed {
+    Template (*recipe)();
+    Vec2 at;
+    float yaw;
+  };
+  for (const Placed& each : {Placed{SmallBoatTemplate, {-28, 30}, 110}, {SmallBoatTemplate, {45, -35}, -50},
+                             {SmallBoatTemplate, {20, 70}, 250}, {PoliceBoatTemplate, {-55, -30}, 0},
+                             {PoliceBoatTemplate, {60, 48}, 180}, {ShooterTemplate, {-62, 64}, 140},
+                             {ShooterTemplate, {66, -66}, -45}}) {
+    Instantiate(each.recipe(), {each.at.x, 0, each.at.y}, Euler(0, each.yaw, 0), &root);
+  }
+}
+
+void AddRisingBubbles(Object& parent, Vec3 centre, Vec3 area, float rate, float size) {
+  fx::AddEmitter(parent,
+                 {.sprite = fx::Particle("bubble"), .rate = rate, .loops = true, .isPrewarmed = true, .area = area,
+                  .cone = 12, .speed = {1.5f, 3.5f}, .life = {3, 5}, .size = {size / 3, size},
+                  .colors = {WithAlpha(kWhite, 0.7f)}, .fadeIn = 0.2f},
+                 centre);
+}
+
+/// Slanted shafts of light that come and go in front of a camera.
+Object& AddShafts(Object& camera, float distance) {
+  Object& shafts = camera.AddChild("LightRays");
+  for (const Vec3& shaft : {Vec3(-0.2f, 0.11f, 3.1f), Vec3(0.02f, 0.07f, 2.3f), Vec3(0.24f, 0.13f, 3.7f)}) {
+    auto& ray = shafts.AddChild("shaft", Vec3(shaft.x, 0.3f, 1) * distance).Add<SpriteRenderer>();
+    ray.sprite = fx::Particle("shaft");
+    ray.size = Vec2(shaft.y, 0.85f) * distance;
+    ray.color = Rgb(0xD8FFFF, 0.3f);
+    ray.blend = Blend::Additive;
+    ray.facing = SpriteRenderer::Facing::Object;
+    ray.object.SetLocalRotation(Euler(0, 0, -18));
+    tween::RotateBy(ray.object, {0, 0, 6}, shaft.z).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  }
+  return shafts;
+}
+
+void AddDepths(Object& object, Camera& camera, uint32_t color, float start, float end) {
+  auto& depths = object.Add<Depths>();
+  depths.camera = camera;
+  depths.fog = {.isOn = true, .color = Rgb(color), .start = start, .end = end};
+}
+
+}  // namespace
+
+void AddBeachWorld(GameManager& game) {
+  Object& map = Object::Create("upperWaterMap");
+  game.upperWaterMap = map;
+  map.SetActive(false);
+
+  auto& beaches = map.Add<SeaBeachManager>();
+  beaches.watermats = {Water(0x1CC4E0, 0x0F8FD6), Water(0x22D2D0, 0x12A5D9), Water(0x18ADE8, 0x1173CC)};
+  beaches.previousWaterMats = {Water(0x12A5D9, 0x12A5D9), Water(0x2BB8C8, 0x1C8FB8), Water(0x2F9FE0, 0x2470C0),
+                               Water(0x30C8B0, 0x189CB0)};
+  beaches.skymats = {Sky{}, Sky{.zenith = Rgb(0x5A8CF0), .horizon = Rgb(0xFFE0B8), .clouds = 0.3f},
+                     Sky{.zenith = Rgb(0x22B4F0), .horizon = Rgb(0xE8FFF8), .clouds = 0.7f}};
+  beaches.waterColor = AddWater(map, 1400, beaches.watermats.front()).object.Add<RandomWaterColor>();
+  beaches.waterColor->mats = beaches.watermats;
+  for (const std::string shore : {"BeachTropical", "BeachPier", "BeachVillage"}) {
+    beaches.SeaBeachList.push_back({AddDormant(map, shore, [shore](Object& root) { BuildBeach(root, shore); })});
+  }
+}
+
+void AddUnderWaterWorld(GameManager& game) {
+  Object& map = Object::Create("underWaterMap");
+  game.underWaterMap = map;
+  map.SetActive(false);
+
+  for (const auto& [floor, fog] : {std::pair{"Reef", 0x0F8CCC}, {"KelpForest", 0x0C8CA8}, {"Ruins", 0x1468B8}}) {
+    const std::string path = std::string("Models/Arena/") + floor;
+    Object& environment = AddDormant(map, floor, [path](Object& root) { AddModel(root, path); });
+    AddDepths(environment, *game.gameCamera, fog, 42, 150);
+    game.underWaterEnvironmentList.emplace_back(environment);
+  }
+
+  game.projectorBubbles = map.AddChild("projectorBubbles", {0, -2.5f, 0});
+  AddCaustics(*game.projectorBubbles, 26);
+  game.LightRays = AddShafts(game.gameCamera->object, 30);
+  AddRisingBubbles(*game.LightRays, {0, 0, 55}, {34, 34, 12}, 14, 1.1f);
+}
+
+void AddShowcase(GameManager& game) {
+  Object& stage = Object::Create("Showcase").SetPosition(kShowcase);
+  Object& camera = stage.AddChild("uiCamera", {0, 5.5f, -14});
+  camera.LookAt(kShowcase + Vec3(0, 2.2f, 0));
+  camera.tag = "MainCamera";
+  game.uiCamera = camera.Add<Camera>();
+  game.uiCamera->farPlane = 600;
+  fx::AddEmitter(camera,
+                 {.sprite = fx::Particle("spark"), .blend = Blend::Additive, .rate = 3, .loops = true, .isPrewarmed = true,
+                  .area = {4, 3, 2}, .speed = {0.1f, 0.4f}, .life = {1, 2}, .size = {0.2f, 0.5f}, .fadeIn = 0.5f, .fadeOut = 0.5f},
+                 {0, 0.5f, 14});
+
+  AddModel(stage, "Models/Props/Pedestal");
+  game.productHolder = stage.AddChild("productHolder", {0, 2.9f, 0});
+  game.productHolder->tag = "ProductHolder";
+
+  Object& cove = game.upperWaterMap->AddChild("cove").SetPosition(kShowcase);
+  cove.Add<BuiltWhenShown>([](Object& root) { AddModel(root, "Models/Arena/StartCove"); });
+  game.defaultMat = Water(0x2FD8DC, 0x12A5D9);
+  game.lowLightMat = Water(0x1A8CA8, 0x0A5A94);
+  game.waterTileCollection = {AddWater(cove, 900, game.defaultMat)};
+
+  game.underWaterSandMap = AddDormant(stage, "underWaterSandMap", [](Object& garden) {
+    AddModel(garden, "Models/Arena/StartGarden");
+    AddCaustics(garden.AddChild("caustics", {0, 1.4f, 0}), 12);
+    AddRisingBubbles(garden, {0, 4, 8}, {14, 5, 8}, 7, 0.6f);
+    AddShafts(garden.AddChild("view", {0, 5.5f, -14}), 30);
+  });
+  AddDepths(*game.underWaterSandMap, *game.uiCamera, 0x12A5D9, 14, 110);
+}
