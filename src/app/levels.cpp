@@ -1,0 +1,32 @@
+#include "engine/scene/levels.h"
+
+#include "app/assembly.h"
+#include "arena/level/arena_level.h"
+#include "arena/match/game_manager.h"
+#include "arena/sharks/shark_templates.h"
+#include "data/player/resources_data.h"
+#include "shell/alerts/alert_view_manager.h"
+#include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+/// The start screen, every panel and the arena.
+void BuildMainLevel() {
+  UIManager& hub = AddUIManager();
+  FillPanelTable(hub);
+  AddAlertViewManager().callBack.connect(&ResourcesData::AlertViewCallBack);
+  AddSoundManager();
+  AddAnimPreFabsList().playerCanvas = NamePlateTemplate();
+
+  const GameManager& arena = AddArena();
+  hub.productHolder = arena.productHolder;
+  hub.AnimationCanvas->Require<Canvas>().camera = arena.uiCamera;
+}
+
+}  // namespace
+
+void DefineLevels() {
+  Levels::Define("0", BuildMainLevel);
+}

@@ -1,0 +1,43 @@
+#include "support/game_test.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_source.h"
+#include "platform/files.h"
+
+GameTest::GameTest() {
+  game.options = {.device = {.dataFolder = dataFolder.path, .now = 1'700'000'000, .language = "English", .isOnline = true}, .seed = 1};
+}
+
+GameTest::~GameTest() {
+  if (!game.IsRunning()) return;
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(Engine::Current().Missing(), testing::IsEmpty());
+}
+
+void GameTest::Launch(const Scenario& scenario) {
+  nlohmann::json settings = scenario.settings;
+  if (!scenario.remote.empty()) {
+    const auto file = dataFolder.path / "remote.json";
+    platform::ReplaceFile(file, nlohmann::json(scenario.remote).dump());
+    settings["remoteConfigUrl"] = "file://" + file.string();
+  }
+  platform::ReplaceFile(dataFolder.path / "settings.json", settings.dump());
+
+  game.options.preferences = scenario.preferences;
+  game.Launch();
+}
+
+void GameTest::LaunchToStartScreen(Scenario scenario) {
+  scenario.preferences.insert(scenario.preferences.begin(), {{"gameOpenCounter", 5}, {"DomainId", 1}});
+  Launch(scenario);
+  game.Wait(4.5);
+}
+
+void GameTest::WatchAdvert() { game.TapWhenReady("closeBtn"); }
+
+bool GameTest::Heard(std::string_view soundName) const {
+  return std::ranges::any_of(Audio::History(), [&](const std::string& path) { return path.find(soundName) != path.npos; });
+}
+
+std::vector<std::string> GameTest::TakeErrors() { return std::exchange(Engine::Current().Errors(), {}); }

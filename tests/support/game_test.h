@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+
+#include "playtest/driver.h"
+#include "support/engine_test.h"
+
+/// The real game on a fresh data folder. An error or a missing resource that a test has not taken fails it.
+class GameTest : public testing::Test {
+ protected:
+  struct Scenario {
+    decltype(Game::Options::preferences) preferences;
+    /// The remote configuration.
+    std::map<std::string, std::string> remote;
+    /// Further members of settings.json, such as {"advertNetwork", "local"}.
+    std::map<std::string, std::string> settings;
+  };
+
+  GameTest();
+  ~GameTest() override;
+
+  /// Runs the first frame of a fresh install, unless the preferences say otherwise.
+  void Launch(const Scenario& scenario = {});
+  /// As a player who has been here before: ends on the start screen, with the services running.
+  void LaunchToStartScreen(Scenario scenario = {});
+  /// Watches the advert that is opening to its end, and closes it.
+  void WatchAdvert();
+  bool Heard(std::string_view soundName) const;
+  std::vector<std::string> TakeErrors();
+
+  TemporaryFolder dataFolder;
+  Driver game;
+};
