@@ -8,7 +8,7 @@
 #include "core/delimited_text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/random.h"
-#include "engine/ui/indicator.h"
+#include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/sound/sound_manager.h"
 

@@ -8,7 +8,7 @@
 #include "data/quests/quest_data.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/levels.h"
-#include "services/services.h"
+#include "services/adverts/mobile_ads_manager.h"
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/theme.h"
@@ -39,7 +39,7 @@ void GamePanel::Start() {
   txtTimeCounter->text = GetClockTimeString(totalTime);
   txtKilledScore->text = "0";
   txtLast10Sec->text = "10";
-  txtResource->text = std::to_string(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::Coins));
+  txtResource->text = std::to_string(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
 
   scoreSeq = tween::Sequence(*this)
                  .Append(tween::Fade(txtScoreIndicator, 1, 0.35f))
@@ -127,7 +127,7 @@ void GamePanel::UpdateKilledScore() {
 
 void GamePanel::UpdateResourceText(int resAmount) {
   ResourceClaimAnimation& claims = *ResourceClaimAnimation::Instance;
-  claims.StartRoutine(claims.JumpText(txtResource->object, ResourceIndex::Coins, resAmount));
+  claims.StartRoutine(claims.JumpText(txtResource->object, ResourceIndex::coinsIndex, resAmount));
 }
 
 Routine GamePanel::LoadGameOver(int type, float delay) {
@@ -143,9 +143,7 @@ Routine GamePanel::LoadGameOver(int type, float delay) {
     ShowGameOverLeaderboard();
     co_return;
   }
-  auto& telemetry = Marlo::Networking::getInstance();
-  telemetry.video_ad_source = type == GameOverType::KilledInAction ? "PanelGameOverLose" : "PanelGameOverWin";
-  telemetry.sendUserAdStatus(0, 0, 0, 1, 1, 0, 1, telemetry.video_ad_source, false);
+  adverts.ReportInterstitial(type == GameOverType::KilledInAction ? "PanelGameOverLose" : "PanelGameOverWin");
   adverts.ShowInterstitial(Guarded([this](bool) { ShowGameOverLeaderboard(); }));
 }
 
@@ -162,7 +160,7 @@ void GamePanel::ShowGameOverLeaderboard() {
 
 void GamePanel::CrossCallBack() {
   GameManager& game = *GameManager::Instance;
-  if (TagManager::IsVictoryIapEnabled()) {
+  if (TagManager::isVictoryIapEnabled()) {
     for (const auto& part : {game.botManager, game.playerClone, game.upperWaterMap, game.underWaterMap}) part->SetActive(false);
     game.gameCamera->object.SetActive(false);
     game.uiCamera->object.SetActive(true);

@@ -4,5 +4,3 @@
 
 Template GamePanelTemplate();
 Template GameLeaderBoardTemplate();
-/// The marker at the screen's edge for a bot that is out of sight.
-Template BotIndicatorTemplate();

@@ -12,7 +12,7 @@
 #include "arena/tags.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/indicator.h"
+#include "engine/ui/off_screen_indicator.h"
 #include "shell/effects/effects.h"
 #include "shell/kit/kit.h"
 
@@ -91,6 +91,7 @@ void AddEffectPool() {
 
 void AddOverlays(GameManager& game) {
   Object& canvas = AddCanvas(nullptr, "ArenaCanvas").object;
+  AddOffScreenIndicator(canvas, "demoFighterPanel", Fill(34, 110, 34, 34), kit::Icon("arrow")).camera = game.gameCamera;
   game.starveText = kit::Heading(canvas, "starveText", At({0, -150}, {420, 50}), "Starving! Eat something!", 32, theme::kCoral).object;
   kit::Pulse(*game.starveText, 0.1f);
   game.starveText->SetActive(false);

@@ -13,9 +13,15 @@
 #include "core/tag_manager.h"
 #include "data/app_delegate.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/random.h"
-#include "services/services.h"
+#include "services/adverts/mobile_ads_manager.h"
+#include "services/analytics/facebook_manager.h"
+#include "services/cross_promo/ad_loader.h"
+#include "services/cross_promo/ads_loader_mini.h"
+#include "services/telemetry/networking.h"
+#include "services/telemetry/user_stats.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 
 namespace {
@@ -115,7 +121,7 @@ void GameManager::GameOver(ResultType resultType) {
 
   Prefs().SetInt(Constants::previousPlayedGame, static_cast<int>(gameMode));
   ReportEnd(resultType == ResultType::TimeOver);
-  StartRoutine(Marlo::AdLoader::Instance->SelectCrossPromoMiniAd(0));
+  Marlo::AdLoader::Instance->SelectCrossPromoMiniAd(0);
 
   // The delays leave time for the closing scenes.
   GamePanel& hud = *GamePanel::sharedInstance;

@@ -8,7 +8,7 @@
 #include "arena/tags.h"
 #include "core/tag_manager.h"
 #include "engine/physics/collider.h"
-#include "services/services.h"
+#include "services/haptics/haptic_controller.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {

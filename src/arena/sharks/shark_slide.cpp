@@ -3,7 +3,7 @@
 #include "arena/sharks/camera_controller.h"
 #include "arena/sharks/player_controller.h"
 #include "engine/scene/time.h"
-#include "services/services.h"
+#include "services/haptics/haptic_controller.h"
 #include "shell/sound/sound_manager.h"
 
 void PlayerController::Slide() {

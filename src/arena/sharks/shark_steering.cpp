@@ -5,7 +5,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
-#include "services/services.h"
+#include "services/haptics/haptic_controller.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {

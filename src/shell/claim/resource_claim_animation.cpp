@@ -6,7 +6,7 @@
 #include "data/player/resources_data.h"
 #include "engine/scene/input.h"
 #include "engine/scene/random.h"
-#include "services/services.h"
+#include "services/haptics/haptic_controller.h"
 #include "shell/canvas_order.h"
 #include "shell/kit/kit.h"
 
@@ -18,7 +18,7 @@ constexpr float resourceClaimWaitTime = 0.4f;
 constexpr float kCreditDelay = 0.4f;
 constexpr float kJumpSeconds = 0.07f;
 
-bool IsMoney(int type) { return type == ResourceIndex::Coins || type == ResourceIndex::Bucks; }
+bool IsMoney(int type) { return type == ResourceIndex::coinsIndex || type == ResourceIndex::bucksIndex; }
 
 Vec3 RandomOffset(float reach) { return {Random::Range(-reach, reach), Random::Range(-reach, reach), 0}; }
 
@@ -67,7 +67,7 @@ void ResourceClaimAnimation::PlayResourceClaimAnimationModified(int _type, int _
                                                                 int resourceAmount, Callback funcTocall, bool heptic,
                                                                 bool isAnimCanvas) {
   Flight flight = Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall));
-  if (_type == ResourceIndex::Coins) {
+  if (_type == ResourceIndex::coinsIndex) {
     flight.scatter = isAnimCanvas ? 15 : 120;
     flight.vibrates = heptic;
   }
@@ -93,7 +93,7 @@ Object& ResourceClaimAnimation::AddIcon(const Flight& flight) const {
 }
 
 Routine ResourceClaimAnimation::Fly(Flight flight) {
-  const int extraIcons = flight.type == ResourceIndex::Coins ? 0 : 1;
+  const int extraIcons = flight.type == ResourceIndex::coinsIndex ? 0 : 1;
   bool ownsJump = false;
   if (IsMoney(flight.type)) {
     std::vector<Ref<Object>> icons;
@@ -114,7 +114,7 @@ Routine ResourceClaimAnimation::Fly(Flight flight) {
       if (ownsJump) jumpTextCoroutine = StartRoutine(Jump(flight.counter, flight.grant));
       CallAfter(kCreditDelay, [this, grant = flight.grant] { Credit(grant); });
     }
-  } else if (flight.type == ResourceIndex::Foods || flight.type == ResourceIndex::Experience) {
+  } else if (flight.type == ResourceIndex::foodsIndex || flight.type == ResourceIndex::xpIndex) {
     for (int i = 0; i < totalRemove + extraIcons && flight.layer; ++i) {
       Object& icon = AddIcon(flight);
       if (i > 0) tween::Move(icon, flight.target, transitionTime);

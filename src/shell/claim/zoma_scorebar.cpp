@@ -23,9 +23,9 @@ void ZOMAScorebar::UpdateScoreBar() {
     return StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(resource));
   };
   textXP->text = std::to_string(AppDelegate::sharedManager().userInfo.level);
-  textFoods->text = amount(ResourceIndex::Foods);
-  textCoins->text = amount(ResourceIndex::Coins);
-  textBucks->text = amount(ResourceIndex::Bucks);
+  textFoods->text = amount(ResourceIndex::foodsIndex);
+  textCoins->text = amount(ResourceIndex::coinsIndex);
+  textBucks->text = amount(ResourceIndex::bucksIndex);
 }
 
 ZOMAScorebar& AddScorebar(Object& parent, const Place& place) {
@@ -37,9 +37,9 @@ ZOMAScorebar& AddScorebar(Object& parent, const Place& place) {
   };
 
   auto& bar = root.Add<ZOMAScorebar>();
-  bar.textXP = pill("XP", 0, 0.2f, ResourceIndex::Experience);
-  bar.textFoods = pill("Foods", 0.2f, 0.47f, ResourceIndex::Foods);
-  bar.textCoins = pill("Coins", 0.47f, 0.76f, ResourceIndex::Coins);
-  bar.textBucks = pill("Bucks", 0.76f, 1, ResourceIndex::Bucks);
+  bar.textXP = pill("XP", 0, 0.2f, ResourceIndex::xpIndex);
+  bar.textFoods = pill("Foods", 0.2f, 0.47f, ResourceIndex::foodsIndex);
+  bar.textCoins = pill("Coins", 0.47f, 0.76f, ResourceIndex::coinsIndex);
+  bar.textBucks = pill("Bucks", 0.76f, 1, ResourceIndex::bucksIndex);
   return bar;
 }

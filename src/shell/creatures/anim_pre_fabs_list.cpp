@@ -8,7 +8,7 @@
 #include "data/creatures/product_data.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/random.h"
-#include "engine/ui/indicator.h"
+#include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/creature_template.h"
 #include "shell/creatures/skinned_mesh_flare_deformer.h"
 #include "shell/creatures/texture_transition.h"
@@ -25,8 +25,8 @@ void AnimPreFabsList::OnCreate() {
   object.KeepAcrossLevels();
 
   animPrefabs.push_back(CreatureTemplate(AppDelegate::startProductId));
-  for (const DBProductInfo& creature : DBProductInfo::GetAllProductInfo()) {
-    if (creature.productid != AppDelegate::startProductId) animPrefabs.push_back(CreatureTemplate(creature.productid));
+  for (const DBProductInfo* creature : DBProductInfo::GetAllProductInfo()) {
+    if (creature->productid != AppDelegate::startProductId) animPrefabs.push_back(CreatureTemplate(creature->productid));
   }
 }
 

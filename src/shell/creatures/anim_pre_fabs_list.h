@@ -20,7 +20,8 @@ class AnimPreFabsList : public Component {
 
   // For arena bots.
   Template playerCanvas;
-  Template demoFighterPanel;
+  /// Shows their off-screen arrows; any indicator does when it is not set.
+  Ref<Object> demoFighterPanel;
   std::vector<Color> indicatorColors;
 
   Template DashParticleFxPrefab;

@@ -136,7 +136,7 @@ Image& Highlight(Object& parent, std::string name, const Place& place, Color col
 Text& Ribbon(Object& parent, const Place& place, std::string title, Color color) {
   Object& ribbon = AddRect(parent, "ribbon", place);
   const float height = HeightOf(ribbon);
-  for (const Vec2 end : {Anchor::Left, Anchor::Right}) {
+  for (const Vec2& end : {Anchor::Left, Anchor::Right}) {
     const float outwards = 2 * end.x - 1;
     AddImage(ribbon, "tail", At(end, Vec2(outwards * 0.12f, -0.16f) * height, Vec2(height * 0.86f)),
              Resources::LoadSprite("Images/Kit/ribbon-tail"), theme::Darker(color, 0.75f))
