@@ -27,6 +27,4 @@ void BuildMainLevel() {
 
 }  // namespace
 
-void DefineLevels() {
-  Levels::Define("0", BuildMainLevel);
-}
+void DefineLevels() { Levels::Define("0", BuildMainLevel); }

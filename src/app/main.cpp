@@ -84,13 +84,17 @@ int main(int argc, char** argv) {
   CLI::App command("Tidecrown, a game about sharks. The mouse is your finger.", "tidecrown");
   command.set_version_flag("--version", fmt::format("{} {}", Application::productName, Application::Version()));
   command.add_option("--data-dir", dataFolder, "Where progress is kept")->capture_default_str();
-  command.add_option("--window", size, "The window's size, WIDTHxHEIGHT")->capture_default_str()->check([](const std::string& text) {
-    return platform::WindowSize::Parse(text) ? "" : "expected a size such as 540x960";
-  });
+  command.add_option("--window", size, "The window's size, WIDTHxHEIGHT")
+      ->capture_default_str()
+      ->check([](const std::string& text) {
+        return platform::WindowSize::Parse(text) ? "" : "expected a size such as 540x960";
+      });
   CLI11_PARSE(command, argc, argv);
 
   try {
-    Play({.device = {.dataFolder = dataFolder}, .window = *platform::WindowSize::Parse(size), .seed = std::random_device()()});
+    Play({.device = {.dataFolder = dataFolder},
+          .window = *platform::WindowSize::Parse(size),
+          .seed = std::random_device()()});
   } catch (const std::exception& error) {
     platform::WriteLog(platform::Severity::Error, error.what());
     return 1;

@@ -6,7 +6,9 @@
 #include "platform/files.h"
 
 GameTest::GameTest() {
-  game.options = {.device = {.dataFolder = dataFolder.path, .now = 1'700'000'000, .language = "English", .isOnline = true}, .seed = 1};
+  game.options = {
+      .device = {.dataFolder = dataFolder.path, .now = 1'700'000'000, .language = "English", .isOnline = true},
+      .seed = 1};
 }
 
 GameTest::~GameTest() {
@@ -37,7 +39,8 @@ void GameTest::LaunchToStartScreen(Scenario scenario) {
 void GameTest::WatchAdvert() { game.TapWhenReady("closeBtn"); }
 
 bool GameTest::Heard(std::string_view soundName) const {
-  return std::ranges::any_of(Audio::History(), [&](const std::string& path) { return path.find(soundName) != path.npos; });
+  return std::ranges::any_of(Audio::History(),
+                             [&](const std::string& path) { return path.find(soundName) != path.npos; });
 }
 
 std::vector<std::string> GameTest::TakeErrors() { return std::exchange(Engine::Current().Errors(), {}); }

@@ -48,7 +48,8 @@ Figures Measure(const BenchmarkScene::Recipe& scene, const std::filesystem::path
   }
   figures.play = driver.TakeStats();
   figures.faults = Engine::Current().Errors().size() + Engine::Current().Missing().size();
-  if (const char* pictures = std::getenv("BENCHMARK_SHOTS")) driver.Shot(fmt::format("{}/{}.png", pictures, scene.name));
+  if (const char* pictures = std::getenv("BENCHMARK_SHOTS"))
+    driver.Shot(fmt::format("{}/{}.png", pictures, scene.name));
   return figures;
 }
 
@@ -94,8 +95,10 @@ std::string Misses(const Figures& figures, std::optional<double> tenthOfTheCrowd
 int main(int argc, char** argv) {
   auto& scenes = BenchmarkScene::All();
   std::ranges::sort(scenes, {}, &BenchmarkScene::Recipe::name);
-  fmt::print("| scene | logic ms (median, p95) | frame ms (median, p95) | calls | triangles | MB | launch s | load s | missed |\n"
-             "| --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
+  fmt::print(
+      "| scene | logic ms (median, p95) | frame ms (median, p95) | calls | triangles | MB | launch s | load s | missed "
+      "|\n"
+      "| --- | --- | --- | --- | --- | --- | --- | --- | --- |\n");
 
   bool allHold = true;
   std::map<std::string, double> logicMs;
@@ -111,11 +114,12 @@ int main(int argc, char** argv) {
     }
     const Driver::Stats& play = figures->play;
     logicMs[scene.name] = play.logic.median;
-    const std::string misses = Misses(*figures, logicMs.contains(scene.tenTimes) ? std::optional(logicMs[scene.tenTimes]) : std::nullopt);
+    const std::string misses =
+        Misses(*figures, logicMs.contains(scene.tenTimes) ? std::optional(logicMs[scene.tenTimes]) : std::nullopt);
     allHold &= misses.empty();
-    fmt::print("| {} | {:.2f}, {:.2f} | {:.1f}, {:.1f} | {} | {} | {:.0f} | {:.2f} | {:.2f} |{} |\n", scene.name, play.logic.median,
-               play.logic.p95, play.whole.median, play.whole.p95, play.drawn.drawCalls, play.drawn.triangles, play.residentMb,
-               figures->launchSeconds, figures->loadSeconds, misses);
+    fmt::print("| {} | {:.2f}, {:.2f} | {:.1f}, {:.1f} | {} | {} | {:.0f} | {:.2f} | {:.2f} |{} |\n", scene.name,
+               play.logic.median, play.logic.p95, play.whole.median, play.whole.p95, play.drawn.drawCalls,
+               play.drawn.triangles, play.residentMb, figures->launchSeconds, figures->loadSeconds, misses);
   }
   return allHold ? 0 : 1;
 }

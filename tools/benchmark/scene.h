@@ -13,8 +13,8 @@ struct BenchmarkScene {
     /// Before each measured frame; it must not run frames itself.
     std::function<void(Driver&, int frame)> play;
     int frames = 300;
-    /// For a scene that scales another's crowd tenfold: its logic may cost fifteen times that one's, and nothing else of
-    /// it is judged.
+    /// For a scene that scales another's crowd tenfold: its logic may cost fifteen times that one's, and nothing else
+    /// of it is judged.
     std::string tenTimes;
   };
 

@@ -58,7 +58,8 @@ void Wait(Driver& driver, Arguments& arguments, Json&) {
 void DescribeScreen(Driver&, Arguments&, Json& answer) {
   answer["level"] = Levels::Current();
   answer["buttons"] = answer["texts"] = Json::array();
-  for (const auto& each : ui::PressableButtons()) answer["buttons"].push_back({{"path", each.path}, {"x", each.center.x}, {"y", each.center.y}});
+  for (const auto& each : ui::PressableButtons())
+    answer["buttons"].push_back({{"path", each.path}, {"x", each.center.x}, {"y", each.center.y}});
   for (const auto& each : ui::VisibleTexts()) answer["texts"].push_back({{"path", each.path}, {"text", each.text}});
 }
 

@@ -103,7 +103,8 @@ void Driver::Tap(std::string_view name) {
 
 bool Driver::CanTap(std::string_view name) const {
   const std::string ending = "/" + std::string(name);
-  return std::ranges::any_of(ui::PressableButtons(), [&](const auto& each) { return ("/" + each.path).ends_with(ending); });
+  return std::ranges::any_of(ui::PressableButtons(),
+                             [&](const auto& each) { return ("/" + each.path).ends_with(ending); });
 }
 
 bool Driver::TryTap(std::string_view name) {
@@ -130,7 +131,8 @@ std::string Driver::Text(std::string_view name) const {
 }
 
 bool Driver::Sees(std::string_view words) const {
-  return std::ranges::any_of(ui::VisibleTexts(), [&](const auto& each) { return each.text.find(words) != std::string::npos; });
+  return std::ranges::any_of(ui::VisibleTexts(),
+                             [&](const auto& each) { return each.text.find(words) != std::string::npos; });
 }
 
 std::vector<Object*> Driver::Find(std::string_view word) const {

@@ -61,7 +61,8 @@ Routine GamePanel::enableRamps() {
   co_await Seconds(0.1f);
 
   const GameManager& game = Game();
-  for (const auto& prop : {game.fatlady, game.poolFloat, game.jumpPoint, game.jumpPoint1, game.finishBoxes}) prop->SetActive(true);
+  for (const auto& prop : {game.fatlady, game.poolFloat, game.jumpPoint, game.jumpPoint1, game.finishBoxes})
+    prop->SetActive(true);
   turn = true;
   tween::Move(game.jumpPoint, tween::Y, 0.1f, 1);
   tween::Move(game.finishBoxes, tween::Y, 7.76f, 1);
@@ -102,7 +103,8 @@ Routine GamePanel::KilledInActionCutScene() {
   game.endBBQSequence->SetActive(true);
   FlyCameraTo(*game.endBBQSequenceCamPosition, 3);
 
-  Object& roast = AnimPreFabsList::Instance->GetAnimObject(ParseInt(game.playerClone->name), 1, false, game.endBBQSequence.Get());
+  Object& roast =
+      AnimPreFabsList::Instance->GetAnimObject(ParseInt(game.playerClone->name), 1, false, game.endBBQSequence.Get());
   const Object& spot = *game.transformBBQFish;
   roast.SetPosition(spot.Position()).SetLocalRotation(spot.LocalRotation()).SetLocalScale(spot.LocalScale());
   roast.GetInChildren<Animator>()->SetBool("isDead", true);

@@ -47,7 +47,8 @@ Routine GameLeaderBoard::Refresh() {
 }
 
 void GameLeaderBoard::Sort() {
-  std::ranges::stable_sort(playersList, std::greater(), [](const auto& shark) { return std::pair(shark->score, shark->IsHuman()); });
+  std::ranges::stable_sort(playersList, std::greater(),
+                           [](const auto& shark) { return std::pair(shark->score, shark->IsHuman()); });
 }
 
 void GameLeaderBoard::ShowRows() {

@@ -161,7 +161,8 @@ void GamePanel::ShowGameOverLeaderboard() {
 void GamePanel::CrossCallBack() {
   GameManager& game = *GameManager::Instance;
   if (TagManager::isVictoryIapEnabled()) {
-    for (const auto& part : {game.botManager, game.playerClone, game.upperWaterMap, game.underWaterMap}) part->SetActive(false);
+    for (const auto& part : {game.botManager, game.playerClone, game.upperWaterMap, game.underWaterMap})
+      part->SetActive(false);
     game.gameCamera->object.SetActive(false);
     game.uiCamera->object.SetActive(true);
     UIManager::sharedInstance->LoadStorePanel(Panel::VictoryOffer);

@@ -32,12 +32,21 @@ void AddGameCamera(GameManager& game) {
   follower.smoothFactor = 52;
   follower.shakeInfluence = 0.012f;
   follower.playerCanvas = Instantiate(NamePlateTemplate()).Require<PlayerCanvas>();
-  follower.cameraDashFX = fx::AddEmitter(
-      object,
-      {.sprite = fx::Particle("streak"), .facing = ParticleSettings::Facing::AlongMotion, .rate = 110, .seconds = 0.3f,
-       .area = {7, 12, 2}, .direction = -kForward, .cone = 2, .speed = {50, 70}, .life = {0.2f, 0.3f}, .size = {2, 3.5f},
-       .colors = {WithAlpha(kWhite, 0.6f)}, .fadeIn = 0.3f, .isLocal = true},
-      {0, 0, 24});
+  follower.cameraDashFX = fx::AddEmitter(object,
+                                         {.sprite = fx::Particle("streak"),
+                                          .facing = ParticleSettings::Facing::AlongMotion,
+                                          .rate = 110,
+                                          .seconds = 0.3f,
+                                          .area = {7, 12, 2},
+                                          .direction = -kForward,
+                                          .cone = 2,
+                                          .speed = {50, 70},
+                                          .life = {0.2f, 0.3f},
+                                          .size = {2, 3.5f},
+                                          .colors = {WithAlpha(kWhite, 0.6f)},
+                                          .fadeIn = 0.3f,
+                                          .isLocal = true},
+                                         {0, 0, 24});
   follower.cameraDashFX->playsOnEnable = false;
 }
 
@@ -50,7 +59,8 @@ void AddWalls(GameManager& game) {
   for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
     Object& side = (yaw == 0 ? *game.border1 : yaw == 180 ? walls : *game.border2).AddChild("wall");
     side.SetLocalRotation(Euler(0, yaw, 0)).tag = Tag::Wall;
-    AddBoxCollider(side, {2 * (kArenaReach + kThickness), 40, kThickness}, {0, 0, kArenaReach + kThickness / 2}).AsTrigger();
+    AddBoxCollider(side, {2 * (kArenaReach + kThickness), 40, kThickness}, {0, 0, kArenaReach + kThickness / 2})
+        .AsTrigger();
     AddModel(side, "Models/Props/Border").SetLocalPosition({0, 0, kArenaReach + 2}).SetLocalScale(1.02f);
   }
 }
@@ -73,26 +83,38 @@ void AddSharksAndPrey(GameManager& game) {
 }
 
 void AddEffectPool() {
-  const Template deathBurst{"DeathBurst", [](Object& root) {
-                              Instantiate(fx::BitePuff(), &root).SetLocalScale(2);
-                              fx::AddEmitter(root, {.sprite = kit::Icon("skull"), .burst = 1, .size = {4}, .growth = 1.5f,
-                                                    .fadeIn = 0.1f, .isLocal = true});
-                            }};
+  const Template deathBurst{
+      "DeathBurst", [](Object& root) {
+        Instantiate(fx::BitePuff(), &root).SetLocalScale(2);
+        fx::AddEmitter(
+            root,
+            {.sprite = kit::Icon("skull"), .burst = 1, .size = {4}, .growth = 1.5f, .fadeIn = 0.1f, .isLocal = true});
+      }};
   const Template magicCircle{"MagicCircle", [](Object& root) {
-                               fx::AddEmitter(root, {.sprite = fx::Particle("magic-circle"), .facing = ParticleSettings::Facing::Up,
-                                                     .burst = 1, .life = {2}, .size = {7}, .growth = 1.5f, .spin = {120},
-                                                     .colors = {theme::kCoins}, .fadeIn = 0.15f});
+                               fx::AddEmitter(root, {.sprite = fx::Particle("magic-circle"),
+                                                     .facing = ParticleSettings::Facing::Up,
+                                                     .burst = 1,
+                                                     .life = {2},
+                                                     .size = {7},
+                                                     .growth = 1.5f,
+                                                     .spin = {120},
+                                                     .colors = {theme::kCoins},
+                                                     .fadeIn = 0.15f});
                              }};
 
   auto& pool = Object::Create("FXObjectPooler").Add<FXObjectPooler>();
   pool.BotFxList = {{deathBurst, 3}, {magicCircle, 3}};
-  pool.crownPrefab = {"crown", [](Object& root) { AddModel(root, "Models/Props/Crown").SetLocalPosition({0, -0.7f, 0}).SetLocalScale(0.7f); }};
+  pool.crownPrefab = {"crown", [](Object& root) {
+                        AddModel(root, "Models/Props/Crown").SetLocalPosition({0, -0.7f, 0}).SetLocalScale(0.7f);
+                      }};
 }
 
 void AddOverlays(GameManager& game) {
   Object& canvas = AddCanvas(nullptr, "ArenaCanvas").object;
   AddOffScreenIndicator(canvas, "demoFighterPanel", Fill(34, 110, 34, 34), kit::Icon("arrow")).camera = game.gameCamera;
-  game.starveText = kit::Heading(canvas, "starveText", At({0, -150}, {420, 50}), "Starving! Eat something!", 32, theme::kCoral).object;
+  game.starveText =
+      kit::Heading(canvas, "starveText", At({0, -150}, {420, 50}), "Starving! Eat something!", 32, theme::kCoral)
+          .object;
   kit::Pulse(*game.starveText, 0.1f);
   game.starveText->SetActive(false);
 }

@@ -2,7 +2,8 @@
 
 class GameManager;
 
-/// Builds the world of level 0: the showcase behind the start screen, both arenas, and the stages of the closing scenes.
+/// Builds the world of level 0: the showcase behind the start screen, both arenas, and the stages of the closing
+/// scenes.
 GameManager& AddArena();
 
 // Its parts, each of which fills its fields of the manager.

@@ -29,7 +29,8 @@ Object& AddView(Object& stage, std::string name, Vec3 from, Vec3 at) {
 }
 
 MeshRenderer& AddGuest(Object& set, int number, std::string_view clip) {
-  Object& guest = AddModel(*set.Find(fmt::format("Guest{}", number)), fmt::format("Models/People/BeachGoer{}", 1 + number % 3), clip);
+  Object& guest = AddModel(*set.Find(fmt::format("Guest{}", number)),
+                           fmt::format("Models/People/BeachGoer{}", 1 + number % 3), clip);
   guest.Require<Animator>().SetPhase(Random::Value());
   auto& body = *guest.GetInChildren<MeshRenderer>();
   body.material.texture = Resources::LoadTexture(fmt::format("Models/People/Dress{}", 1 + number % 6));
@@ -38,15 +39,17 @@ MeshRenderer& AddGuest(Object& set, int number, std::string_view clip) {
 
 /// The player's creature, dancing on its tail or swimming rings in the air.
 Template PartyShark(bool standsUp) {
-  return {"partyShark", [standsUp](Object& root) {
-            root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, 0}).SetLocalRotation(Euler(0, 150, 0)).SetLocalScale(1.35f);
-            const int creature = std::stoi(GameManager::Instance->playerClone->name);
-            Object& shark = AnimPreFabsList::Instance->GetAnimObject(AnimPreFabsList::Instance->GetProductPrefab(std::to_string(creature)), 1);
-            shark.SetParent(&root, false);
-            shark.SetLocalRotation(Euler(standsUp ? -50 : -8, 0, 0));
-            tween::MoveLocal(shark, tween::Y, 0.7f, 0.35f).SetLoops(kForever, Loop::Yoyo);
-            tween::RotateBy(root, {0, 60, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
-          }};
+  return {
+      "partyShark", [standsUp](Object& root) {
+        root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, 0}).SetLocalRotation(Euler(0, 150, 0)).SetLocalScale(1.35f);
+        const int creature = std::stoi(GameManager::Instance->playerClone->name);
+        Object& shark = AnimPreFabsList::Instance->GetAnimObject(
+            AnimPreFabsList::Instance->GetProductPrefab(std::to_string(creature)), 1);
+        shark.SetParent(&root, false);
+        shark.SetLocalRotation(Euler(standsUp ? -50 : -8, 0, 0));
+        tween::MoveLocal(shark, tween::Y, 0.7f, 0.35f).SetLoops(kForever, Loop::Yoyo);
+        tween::RotateBy(root, {0, 60, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+      }};
 }
 
 void BuildParty(Object& stage) {
@@ -54,9 +57,11 @@ void BuildParty(Object& stage) {
   Object& set = AddModel(stage, "Models/Arena/PartySet");
   for (int guest = 1; guest <= 8; ++guest) {
     const bool dances = guest % 2;
-    (dances ? game.walkingHumanMaterial : game.standingHumanMaterial).emplace_back(AddGuest(set, guest, dances ? "dance" : "cheer"));
+    (dances ? game.walkingHumanMaterial : game.standingHumanMaterial)
+        .emplace_back(AddGuest(set, guest, dances ? "dance" : "cheer"));
   }
-  for (int dress = 1; dress <= 6; ++dress) game.walkingHumanDress.push_back(Resources::LoadTexture(fmt::format("Models/People/Dress{}", dress)));
+  for (int dress = 1; dress <= 6; ++dress)
+    game.walkingHumanDress.push_back(Resources::LoadTexture(fmt::format("Models/People/Dress{}", dress)));
   auto& confetti = Instantiate(fx::Confetti(), &stage).SetLocalPosition({0, 2, 5}).Require<ParticleSystem>();
   confetti.settings.loops = true;
   confetti.settings.size = {0.3f, 0.55f};
@@ -78,20 +83,34 @@ void BuildBarbecue(Object& stage) {
   tween::RotateBy(grill.Find("Spit"), {360, 0, 0}, 4).SetEase(Ease::Linear).SetLoops(kForever);
   tween::Scale(grill.Find("Flames"), {1, 1.25f, 1}, 0.22f).SetLoops(kForever, Loop::Yoyo);
   fx::AddEmitter(grill,
-                 {.sprite = fx::Particle("puff"), .rate = 7, .loops = true, .isPrewarmed = true, .area = {2.4f, 0, 0.5f},
-                  .cone = 12, .speed = {1.5f, 2.5f}, .life = {1.6f, 2.6f}, .size = {0.8f, 1.3f}, .growth = 2.2f,
-                  .spin = {-30, 30}, .colors = {Rgb(0xE8ECF4, 0.6f)}, .fadeIn = 0.2f},
+                 {.sprite = fx::Particle("puff"),
+                  .rate = 7,
+                  .loops = true,
+                  .isPrewarmed = true,
+                  .area = {2.4f, 0, 0.5f},
+                  .cone = 12,
+                  .speed = {1.5f, 2.5f},
+                  .life = {1.6f, 2.6f},
+                  .size = {0.8f, 1.3f},
+                  .growth = 2.2f,
+                  .spin = {-30, 30},
+                  .colors = {Rgb(0xE8ECF4, 0.6f)},
+                  .fadeIn = 0.2f},
                  {0, 4.6f, 1.5f});
 }
 
 void BuildPodium(Object& stage) {
   AddModel(stage, "Models/Props/Podium").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(1.4f);
   for (const Vec3& rock : {Vec3(-7, -14, 1), Vec3(7, -14, 1), Vec3(0, -14, -1)}) {
-    AddModel(stage, "Models/Props/Rock").SetLocalPosition(rock).SetLocalRotation(Euler(0, rock.x * 9, 0)).SetLocalScale({3.6f, 5.6f, 3.8f});
+    AddModel(stage, "Models/Props/Rock")
+        .SetLocalPosition(rock)
+        .SetLocalRotation(Euler(0, rock.x * 9, 0))
+        .SetLocalScale({3.6f, 5.6f, 3.8f});
   }
   for (const float side : {-1.0f, 1.0f}) {
     AddModel(stage, "Models/Props/Kelp").SetLocalPosition({side * 13, -4, 7}).SetLocalScale(1.7f);
-    AddModel(stage, side < 0 ? "Models/Props/Staghorn" : "Models/Props/Anemone").SetLocalPosition({side * 9, -3.4f, -5.5f});
+    AddModel(stage, side < 0 ? "Models/Props/Staghorn" : "Models/Props/Anemone")
+        .SetLocalPosition({side * 9, -3.4f, -5.5f});
   }
 }
 
@@ -112,7 +131,9 @@ void AddEndStages(GameManager& game) {
   game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
   game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 19, -39}, {0, 5, 0});
   for (const Vec3& place : {Vec3(0, 7.6f, 0), Vec3(-7.3f, 5.9f, 0), Vec3(7.3f, 4.8f, 0)}) {
-    game.endSharksPositions.emplace_back(game.endPodium->AddChild("place", place).SetLocalRotation(Euler(-12, place.x == 0 ? 150 : 180 + place.x * 3.4f, 0)));
+    game.endSharksPositions.emplace_back(
+        game.endPodium->AddChild("place", place)
+            .SetLocalRotation(Euler(-12, place.x == 0 ? 150 : 180 + place.x * 3.4f, 0)));
   }
   for (const float side : {-1.0f, 1.0f}) {
     Object& lamp = AddView(*game.endPodium, "spotLight", {side * 12, 28, -14}, {0, 5, 0});
@@ -125,5 +146,6 @@ void AddEndStages(GameManager& game) {
                             root.SetPosition(kPodium + Vec3(0, 26, -12));
                             Instantiate(fx::Confetti(), &root).Require<ParticleSystem>().settings.loops = true;
                           }};
-  game.fishingHookPrefab = {"fishingHook", [](Object& root) { AddModel(root, "Models/Props/FishingHook").SetLocalScale(1.6f); }};
+  game.fishingHookPrefab = {"fishingHook",
+                            [](Object& root) { AddModel(root, "Models/Props/FishingHook").SetLocalScale(1.6f); }};
 }

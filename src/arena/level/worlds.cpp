@@ -41,9 +41,12 @@ void BuildBeach(Object& root, const std::string& shore) {
     Vec2 at;
     float yaw;
   };
-  for (const Placed& each : {Placed{SmallBoatTemplate, {-28, 30}, 110}, {SmallBoatTemplate, {45, -35}, -50},
-                             {SmallBoatTemplate, {20, 70}, 250}, {PoliceBoatTemplate, {-55, -30}, 0},
-                             {PoliceBoatTemplate, {60, 48}, 180}, {ShooterTemplate, {-62, 64}, 140},
+  for (const Placed& each : {Placed{SmallBoatTemplate, {-28, 30}, 110},
+                             {SmallBoatTemplate, {45, -35}, -50},
+                             {SmallBoatTemplate, {20, 70}, 250},
+                             {PoliceBoatTemplate, {-55, -30}, 0},
+                             {PoliceBoatTemplate, {60, 48}, 180},
+                             {ShooterTemplate, {-62, 64}, 140},
                              {ShooterTemplate, {66, -66}, -45}}) {
     Instantiate(each.recipe(), {each.at.x, 0, each.at.y}, Euler(0, each.yaw, 0), &root);
   }
@@ -51,9 +54,17 @@ void BuildBeach(Object& root, const std::string& shore) {
 
 void AddRisingBubbles(Object& parent, Vec3 centre, Vec3 area, float rate, float size) {
   fx::AddEmitter(parent,
-                 {.sprite = fx::Particle("bubble"), .rate = rate, .loops = true, .isPrewarmed = true, .area = area,
-                  .cone = 12, .speed = {1.5f, 3.5f}, .life = {3, 5}, .size = {size / 3, size},
-                  .colors = {WithAlpha(kWhite, 0.7f)}, .fadeIn = 0.2f},
+                 {.sprite = fx::Particle("bubble"),
+                  .rate = rate,
+                  .loops = true,
+                  .isPrewarmed = true,
+                  .area = area,
+                  .cone = 12,
+                  .speed = {1.5f, 3.5f},
+                  .life = {3, 5},
+                  .size = {size / 3, size},
+                  .colors = {WithAlpha(kWhite, 0.7f)},
+                  .fadeIn = 0.2f},
                  centre);
 }
 
@@ -125,8 +136,17 @@ void AddShowcase(GameManager& game) {
   game.uiCamera = camera.Add<Camera>();
   game.uiCamera->farPlane = 600;
   fx::AddEmitter(camera,
-                 {.sprite = fx::Particle("spark"), .blend = Blend::Additive, .rate = 3, .loops = true, .isPrewarmed = true,
-                  .area = {4, 3, 2}, .speed = {0.1f, 0.4f}, .life = {1, 2}, .size = {0.2f, 0.5f}, .fadeIn = 0.5f, .fadeOut = 0.5f},
+                 {.sprite = fx::Particle("spark"),
+                  .blend = Blend::Additive,
+                  .rate = 3,
+                  .loops = true,
+                  .isPrewarmed = true,
+                  .area = {4, 3, 2},
+                  .speed = {0.1f, 0.4f},
+                  .life = {1, 2},
+                  .size = {0.2f, 0.5f},
+                  .fadeIn = 0.5f,
+                  .fadeOut = 0.5f},
                  {0, 0.5f, 14});
 
   AddModel(stage, "Models/Props/Pedestal");

@@ -88,7 +88,7 @@ void GameManager::StartGame() {
   productHolder->SetActive(false);
   if (Marlo::AdsLoaderMini::Instance) Marlo::AdsLoaderMini::Instance->RemoveSmallAdPanel();
 
-  Marlo::Networking::getInstance().send_unpaid_user_battle_status(1, 0, 0, static_cast<int>(gameType));
+  Marlo::Networking::getInstance().send_unpaid_user_battle_status(1, 0, 0);
   ReportActivity("BattleStart_");
 }
 
@@ -108,11 +108,12 @@ void GameManager::ActivateEnvironment() {
 }
 
 void GameManager::ReportEnd(bool isWin) const {
-  Marlo::Networking::getInstance().send_unpaid_user_battle_status(0, isWin, !isWin, static_cast<int>(gameType));
+  Marlo::Networking::getInstance().send_unpaid_user_battle_status(0, isWin, !isWin);
   ReportActivity(isWin ? "BattleWin_" : "Battleloose_");
 
   const int battles = Prefs().GetInt("AllBattleCount") + 1;
-  if (battles <= kLastReportedBattle) Marlo::UserStats::GetInstance().SendOnce(fmt::format("battle_complete_{}", battles));
+  if (battles <= kLastReportedBattle)
+    Marlo::UserStats::GetInstance().SendOnce(fmt::format("battle_complete_{}", battles));
   Prefs().SetInt("AllBattleCount", battles);
 }
 

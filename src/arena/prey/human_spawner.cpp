@@ -15,7 +15,8 @@ void HumanSpawner::Start() { InitSpawner(DesiredFishAmount); }
 
 void HumanSpawner::InitSpawner(float desiredAmount) {
   const auto& templates = GameManager::Instance->IsAboveWater() ? humanPrefabs : fishPrefabs;
-  for (int i = 0; i < desiredAmount; ++i) SpawnNPC(templates.at(Random::Range(minRange, static_cast<int>(templates.size()))));
+  for (int i = 0; i < desiredAmount; ++i)
+    SpawnNPC(templates.at(Random::Range(minRange, static_cast<int>(templates.size()))));
 }
 
 Object& HumanSpawner::SpawnNPC(const Template& prey) {

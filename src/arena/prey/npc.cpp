@@ -31,7 +31,9 @@ void NPC::Update() {
     object.Rotate({0, rotateSpeed * randomDirection * 360 * Time::Delta(), 0});
     return;
   }
-  const Vec3 ahead = type == VictimType::Police ? kRight : type == VictimType::FatLady && isPanicked ? -kForward : kForward;
+  const Vec3 ahead = type == VictimType::Police                  ? kRight
+                     : type == VictimType::FatLady && isPanicked ? -kForward
+                                                                 : kForward;
   object.SetLocalPosition(object.LocalPosition() + object.LocalRotation() * ahead * (currentSpeed * Time::Delta()));
 }
 

@@ -22,11 +22,16 @@ struct Human {
 };
 
 constexpr std::array kHumans{
-    Human{"SwimmerMale1", Type::Swimmer_Male, 1.8f},     Human{"SwimmerFemale1", Type::Swimmer_Female, 1.8f},
-    Human{"SwimmerMale2", Type::Swimmer_Male, 2.2f},     Human{"SwimmerFemale2", Type::Swimmer_Female, 2.2f},
-    Human{"Surfer", Type::Surfer, 3.2f},                 Human{"Surfer2", Type::Surfer, 2.8f},
-    Human{"Floater1", Type::Idle, 0},                    Human{"Floater2", Type::Idle, 0},
-    Human{"FatLady", Type::FatLady, 1.2f},               Human{"Police", Type::Police, 3},
+    Human{"SwimmerMale1", Type::Swimmer_Male, 1.8f},
+    Human{"SwimmerFemale1", Type::Swimmer_Female, 1.8f},
+    Human{"SwimmerMale2", Type::Swimmer_Male, 2.2f},
+    Human{"SwimmerFemale2", Type::Swimmer_Female, 2.2f},
+    Human{"Surfer", Type::Surfer, 3.2f},
+    Human{"Surfer2", Type::Surfer, 2.8f},
+    Human{"Floater1", Type::Idle, 0},
+    Human{"Floater2", Type::Idle, 0},
+    Human{"FatLady", Type::FatLady, 1.2f},
+    Human{"Police", Type::Police, 3},
 };
 
 constexpr std::array kFish{"Clownfish", "YellowTang", "Angelfish", "Parrotfish", "Pufferfish", "Snapper", "Basslet"};
@@ -62,7 +67,7 @@ Object& AddPanicMarker(Object& parent) {
   marker.SetActive(false);
   marker.Add<LookAtCamera>();
   auto& pictures = marker.Add<PanicUI>();
-  for (int number = 1; Ref<Object>* image : {&pictures.image1, &pictures.image2, &pictures.image3}) {
+  for (int number = 1; Ref<Object> * image : {&pictures.image1, &pictures.image2, &pictures.image3}) {
     auto& picture = marker.AddChild(fmt::format("image{}", number), {0, 3.4f, 0}).Add<SpriteRenderer>();
     picture.sprite = kit::Icon(fmt::format("panic-{}", number++));
     picture.size = Vec2(2.6f);
@@ -117,7 +122,8 @@ Template SchoolTemplate(std::string species) {
 
 Template WreckTemplate(std::string model, float yaw) {
   return {model, [model, yaw](Object& root) {
-            Object& wreck = AddModel(root, "Models/Props/" + model).SetLocalRotation(Euler(0, yaw, 0)).SetLocalScale(1.3f);
+            Object& wreck =
+                AddModel(root, "Models/Props/" + model).SetLocalRotation(Euler(0, yaw, 0)).SetLocalScale(1.3f);
             tween::RotateBy(wreck.Find("Bow"), {-30, 0, 8}, 3);
             tween::RotateBy(wreck.Find("Stern"), {30, 0, -10}, 3);
             tween::MoveLocal(wreck, tween::Y, -8, 4.5f).SetEase(Ease::InCubic);
@@ -132,7 +138,8 @@ Boat& BuildBoat(Object& root, Boat::BoatType type, const std::string& model, con
   root.Add<Rigidbody>();
   AddBoxCollider(root, size);
 
-  Object& hull = AddModel(root, "Models/Props/" + model).SetLocalRotation(Euler(0, isPolice ? 90 : 0, 0)).SetLocalScale(1.3f);
+  Object& hull =
+      AddModel(root, "Models/Props/" + model).SetLocalRotation(Euler(0, isPolice ? 90 : 0, 0)).SetLocalScale(1.3f);
   Object& crew = AddLivingModel(*hull.Find("Seat"), "Models/People/" + sailor, isPolice ? "normal" : "cheer").object;
   if (!isPolice) crew.GetInChildren<MeshRenderer>()->material.texture = Resources::LoadTexture("Models/People/Dress2");
   AddWake(root, 5, 3.5f);
@@ -160,10 +167,15 @@ Template MissileTemplate() {
 
             auto& bullet = root.Add<Bullet>();
             bullet.mesh = AddModel(root, "Models/Props/Missile").SetLocalScale(1.4f);
-            fx::AddEmitter(*bullet.mesh->Find("Exhaust"),
-                           {.sprite = fx::Particle("puff"), .rate = 36, .loops = true, .speed = {0.5f, 1.5f},
-                            .life = {0.4f, 0.7f}, .size = {0.7f, 1.1f}, .growth = 2, .spin = {-90, 90},
-                            .colors = {kWhite, theme::kCoins, Rgb(0xFF8A2A)}});
+            fx::AddEmitter(*bullet.mesh->Find("Exhaust"), {.sprite = fx::Particle("puff"),
+                                                           .rate = 36,
+                                                           .loops = true,
+                                                           .speed = {0.5f, 1.5f},
+                                                           .life = {0.4f, 0.7f},
+                                                           .size = {0.7f, 1.1f},
+                                                           .growth = 2,
+                                                           .spin = {-90, 90},
+                                                           .colors = {kWhite, theme::kCoins, Rgb(0xFF8A2A)}});
             bullet.BlastFX = Instantiate(fx::Explosion(), &root);
             bullet.BlastFX->SetActive(false);
           }};

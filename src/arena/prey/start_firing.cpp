@@ -19,7 +19,9 @@ void StartFiring::OnTriggerExit(Collider& other) {
   if (other.HasTag(Tag::PlayerShark)) Face(*CurrentPos);
 }
 
-void StartFiring::Face(const Object& aim) { Police->LookAt({aim.Position().x, Police->Position().y, aim.Position().z}); }
+void StartFiring::Face(const Object& aim) {
+  Police->LookAt({aim.Position().x, Police->Position().y, aim.Position().z});
+}
 
 Routine StartFiring::Shoot() {
   Face(*target);

@@ -13,7 +13,8 @@ void FXObjectPooler::Start() {
 
   const BuildScope scope;
   for (BotFX& entry : BotFxList) {
-    for (int i = 0; i < entry.amountToPool; ++i) entry.pooledObjects.emplace_back(Instantiate(entry.FxPrefab, &object))->SetActive(false);
+    for (int i = 0; i < entry.amountToPool; ++i)
+      entry.pooledObjects.emplace_back(Instantiate(entry.FxPrefab, &object))->SetActive(false);
   }
 }
 

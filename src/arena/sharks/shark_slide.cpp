@@ -14,7 +14,8 @@ void PlayerController::Slide() {
   }
 
   if (float& distance = game.cameraController->offset.z; distance <= -14) distance += 0.04f;
-  if (!std::exchange(enableTap, true)) GamePanel::sharedInstance->StartRoutine(GamePanel::sharedInstance->enableRamps());
+  if (!std::exchange(enableTap, true))
+    GamePanel::sharedInstance->StartRoutine(GamePanel::sharedInstance->enableRamps());
   if (!camEnabled) SlideTowards(*game.endSceneDestination, 0.45f);
 }
 

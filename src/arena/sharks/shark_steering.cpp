@@ -41,7 +41,8 @@ void PlayerController::ReadDashGestures() {
   }
 
   // The release of the press that started the match is no flick.
-  const bool isFlick = Input::WasReleased() && fingerUp != Vec2(0) && glm::distance(Input::Position(), fingerUp) > SWIPE_THRESHOLD;
+  const bool isFlick =
+      Input::WasReleased() && fingerUp != Vec2(0) && glm::distance(Input::Position(), fingerUp) > SWIPE_THRESHOLD;
   if (isFlick && !std::exchange(swiped, true)) StartRoutine(Dash());
 }
 
@@ -58,7 +59,8 @@ void PlayerController::FollowDrag() {
 
   const Quat targetRotation = LookRotation(moveDirection);
   if (visuals->Rotation() == targetRotation) return;
-  visuals->SetRotation(Slerp(visuals->Rotation(), targetRotation * Euler(0, 360 * Time::Delta(), 0), rotationSmoothing));
+  visuals->SetRotation(
+      Slerp(visuals->Rotation(), targetRotation * Euler(0, 360 * Time::Delta(), 0), rotationSmoothing));
 }
 
 Routine PlayerController::Dash() {

@@ -50,8 +50,16 @@ void AddSharkWake(Object& visuals, GameMode mode) {
   trail.startColor = WithAlpha(theme::kFoam, 0.9f);
   trail.height = 0.08f;
   fx::AddEmitter(wake,
-                 {.sprite = fx::Particle("foam"), .facing = ParticleSettings::Facing::Up, .rate = 22, .loops = true,
-                  .area = {1.3f, 0, 1}, .life = {0.5f, 0.8f}, .size = {1.2f, 2.2f}, .growth = 1.7f, .spin = {-30, 30},
-                  .colors = {WithAlpha(theme::kFoam, 0.8f)}, .fadeOut = 0.8f},
+                 {.sprite = fx::Particle("foam"),
+                  .facing = ParticleSettings::Facing::Up,
+                  .rate = 22,
+                  .loops = true,
+                  .area = {1.3f, 0, 1},
+                  .life = {0.5f, 0.8f},
+                  .size = {1.2f, 2.2f},
+                  .growth = 1.7f,
+                  .spin = {-30, 30},
+                  .colors = {WithAlpha(theme::kFoam, 0.8f)},
+                  .fadeOut = 0.8f},
                  {0, -0.05f, -1});
 }

@@ -64,7 +64,8 @@ std::string LocalizationManager::getParseAbleString(std::string_view value) {
 }
 
 void LocalizationManager::PopulateValue() {
-  if (const auto file = platform::FindAsset("localization.plist")) PopulateValue(platform::ReadFile(*file).value_or(""));
+  if (const auto file = platform::FindAsset("localization.plist"))
+    PopulateValue(platform::ReadFile(*file).value_or(""));
 }
 
 void LocalizationManager::PopulateValue(std::string_view plist) {

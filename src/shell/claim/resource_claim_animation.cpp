@@ -62,10 +62,10 @@ ResourceClaimAnimation::Flight ResourceClaimAnimation::Prepare(int type, int tot
   return {.type = type, .start = start.Position(), .target = end.Position(), .layer = layer, .done = std::move(done)};
 }
 
-void ResourceClaimAnimation::PlayResourceClaimAnimationModified(int _type, int _total, Object& _startPos, Object& _endPos,
-                                                                Object& canvas, Ref<Object> textToJumpGO,
-                                                                int resourceAmount, Callback funcTocall, bool heptic,
-                                                                bool isAnimCanvas) {
+void ResourceClaimAnimation::PlayResourceClaimAnimationModified(int _type, int _total, Object& _startPos,
+                                                                Object& _endPos, Object& canvas,
+                                                                Ref<Object> textToJumpGO, int resourceAmount,
+                                                                Callback funcTocall, bool heptic, bool isAnimCanvas) {
   Flight flight = Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall));
   if (_type == ResourceIndex::coinsIndex) {
     flight.scatter = isAnimCanvas ? 15 : 120;
@@ -81,8 +81,8 @@ void ResourceClaimAnimation::PlayResourceClaimAnimation(int _type, int _total, O
   StartRoutine(Fly(Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall))));
 }
 
-void ResourceClaimAnimation::PlayResourceClaimAnimationPGBoard(int _type, int _total, Object& _startPos, Object& _endPos,
-                                                               Object& canvas, Callback funcTocall) {
+void ResourceClaimAnimation::PlayResourceClaimAnimationPGBoard(int _type, int _total, Object& _startPos,
+                                                               Object& _endPos, Object& canvas, Callback funcTocall) {
   StartRoutine(FlyOverBoard(Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall))));
 }
 
@@ -98,7 +98,8 @@ Routine ResourceClaimAnimation::Fly(Flight flight) {
   if (IsMoney(flight.type)) {
     std::vector<Ref<Object>> icons;
     for (int i = 0; i < totalRemove + extraIcons; ++i) {
-      if (flight.layer) tween::Move(icons.emplace_back(AddIcon(flight)), flight.start + RandomOffset(flight.scatter), 0.6f);
+      if (flight.layer)
+        tween::Move(icons.emplace_back(AddIcon(flight)), flight.start + RandomOffset(flight.scatter), 0.6f);
       co_await Seconds(kIconPause);
     }
     co_await Seconds(kIconPause);
@@ -192,7 +193,8 @@ void ResourceClaimAnimation::IncrementText(Ref<Text> t, int initialValue, int Ad
   StartRoutine(TextIncrementAnimation(t, initialValue, AddedValue, TimeToDisplay));
 }
 
-Routine ResourceClaimAnimation::TextIncrementAnimation(Ref<Text> t, int initialValue, int AddedValue, float TimeToDisplay) {
+Routine ResourceClaimAnimation::TextIncrementAnimation(Ref<Text> t, int initialValue, int AddedValue,
+                                                       float TimeToDisplay) {
   const float textIncrementWaitTime = TimeToDisplay / std::max(AddedValue, 1);
   Log::L("called incement");
   Log::F("initial value ...{}", initialValue);

@@ -26,7 +26,8 @@ void AnimPreFabsList::OnCreate() {
 
   animPrefabs.push_back(CreatureTemplate(AppDelegate::startProductId));
   for (const DBProductInfo* creature : DBProductInfo::GetAllProductInfo()) {
-    if (creature->productid != AppDelegate::startProductId) animPrefabs.push_back(CreatureTemplate(creature->productid));
+    if (creature->productid != AppDelegate::startProductId)
+      animPrefabs.push_back(CreatureTemplate(creature->productid));
   }
 }
 
@@ -48,11 +49,13 @@ void AnimPreFabsList::SetAnimScale(Object& animObject, int myAgelevel) {
 }
 
 void AnimPreFabsList::SetPlayerTexture(Object& animObject, int productId, int myAgelevel) const {
-  const TextureRef skin = Resources::LoadTexture(fmt::format(
-      "{0}{1}/{1}{2}", Constants::folderResourcesAnimal, GetProductId(productId), Objects::ProductAgeSuffix(myAgelevel)));
+  const TextureRef skin =
+      Resources::LoadTexture(fmt::format("{0}{1}/{1}{2}", Constants::folderResourcesAnimal, GetProductId(productId),
+                                         Objects::ProductAgeSuffix(myAgelevel)));
 
   // Both, since the blend is switched off in some shader modes.
-  if (auto* blend = animObject.GetInChildren<textureTransition>()) std::fill(blend->textures.begin() + 1, blend->textures.end(), skin);
+  if (auto* blend = animObject.GetInChildren<textureTransition>())
+    std::fill(blend->textures.begin() + 1, blend->textures.end(), skin);
   if (auto* renderer = animObject.GetInChildren<SkinnedMeshRenderer>()) renderer->material.SetTexture("_MainTex", skin);
   SetAnimScale(animObject, myAgelevel);
 }
@@ -73,7 +76,8 @@ Object& AnimPreFabsList::GetAnimObject(int productId, int myAgelevel, bool isPro
 }
 
 Object& AnimPreFabsList::GetAnimObject(const ProductData& productData, bool isProductHolder) {
-  return GetAnimObject(productData.productInfo->productid, Objects::ProductAgeLevel(productData.myProduct), isProductHolder);
+  return GetAnimObject(productData.productInfo->productid, Objects::ProductAgeLevel(productData.myProduct),
+                       isProductHolder);
 }
 
 Object& AnimPreFabsList::GetAnimObject(const Template& obj, int myAgelevel) {
@@ -107,7 +111,8 @@ Object& AnimPreFabsList::GetBotObject(int myAgelevel, Object* parent, int select
 
   bot.tag = "Bot";
   bot.Add<Rigidbody>();
-  for (Collider* collider : bot.GetAllInChildren<Collider>()) collider->object.tag = collider->isTrigger ? "BotEatCollider" : "Bot";
+  for (Collider* collider : bot.GetAllInChildren<Collider>())
+    collider->object.tag = collider->isTrigger ? "BotEatCollider" : "Bot";
 
   auto& indicator = bot.Add<IndicatorTarget>();
   indicator.CustomIndicatorPanel = demoFighterPanel;

@@ -33,7 +33,8 @@ using Hub = UIManager;
 constexpr Row kPanels[]{
     {Panel::Home, &Hub::homePanelPrefab, &Hub::homePanel, &Hub::Canvas, Mode::Once, true},
     {Panel::BuyProduct, &Hub::buyProductPanelPrefab, &Hub::buyProductPanel, &Hub::AnimationCanvas, Mode::Reshow, true},
-    {Panel::ProductUpdate, &Hub::productUpgradePanelPrefab, &Hub::productUpgradePanel, &Hub::AnimationCanvas, Mode::Reshow, true},
+    {Panel::ProductUpdate, &Hub::productUpgradePanelPrefab, &Hub::productUpgradePanel, &Hub::AnimationCanvas,
+     Mode::Reshow, true},
     {Panel::MyBook, &Hub::bookPanelPrefab, &Hub::bookPanel, &Hub::Canvas, Mode::Reshow, true},
     {Panel::ChooseTeam, &Hub::chooseTeamPanelPrefab, &Hub::chooseTeamPanel, &Hub::Canvas, Mode::Reshow, true},
     {Panel::MapDesign, &Hub::mapDesignPrefab, &Hub::mapDesignPanel, &Hub::Canvas, Mode::Reshow, true},
@@ -45,8 +46,10 @@ constexpr Row kPanels[]{
     {Panel::LandLayout, &Hub::landLayoutPrefabs, &Hub::landLayoutPanel, &Hub::GameCanvas, Mode::Once, true},
     {Panel::zavStart, &Hub::zavStartPanelPrefabs, &Hub::zavStartPanel, &Hub::AnimationCanvas, Mode::Always, true},
     {Panel::zavGame, &Hub::zavGamePanelPrefabs, &Hub::zavGamePanel, &Hub::GameCanvas, Mode::Always, true},
-    {Panel::zavGameLeaderBoard, &Hub::zavGameLeaderBoardPrefabs, &Hub::zavGameLeaderBoard, &Hub::LeaderBoardCanvas, Mode::Always, true},
-    {Panel::zavBuyProduct, &Hub::zavBuyProductPanelPrefab, &Hub::zavBuyProductPanel, &Hub::AnimationCanvas, Mode::Always},
+    {Panel::zavGameLeaderBoard, &Hub::zavGameLeaderBoardPrefabs, &Hub::zavGameLeaderBoard, &Hub::LeaderBoardCanvas,
+     Mode::Always, true},
+    {Panel::zavBuyProduct, &Hub::zavBuyProductPanelPrefab, &Hub::zavBuyProductPanel, &Hub::AnimationCanvas,
+     Mode::Always},
     {Panel::Evolve, &Hub::EvolvePanelPrefab, &Hub::EvolvePanel, &Hub::AnimationCanvas, Mode::Reshow},
     {Panel::RewardRequest, &Hub::adRequestPanel, nullptr, &Hub::Canvas, Mode::Always},
     {Panel::buyProductByPlay, &Hub::buyProductByPlayPrefab, nullptr, &Hub::AnimationCanvas, Mode::Always},
@@ -76,7 +79,8 @@ void UIManager::Start() {
   LoadStorePanel(Panel::zavStart);
   LoadStorePanel(std::exchange(AppDelegate::sharedManager().startPanelIndex, -1));
   if (ZOMAScorebar::sharedInstance) ZOMAScorebar::sharedInstance->UpdateScoreBar();
-  if (Marlo::GameLoader::loadCompleted() && TagManager::GetCrossPromoMiniStatus()) LoadStorePanel(Panel::CrossPromoMini);
+  if (Marlo::GameLoader::loadCompleted() && TagManager::GetCrossPromoMiniStatus())
+    LoadStorePanel(Panel::CrossPromoMini);
   CallAfter(4, AskIDFAAccessAtTheBeginning);
 }
 

@@ -30,8 +30,8 @@ enum class Panel {
   ProductDetail = 201,
 };
 
-/// The hub of level 0. It loads the player, opens the start screen, and makes every other panel on request. Panels close
-/// themselves.
+/// The hub of level 0. It loads the player, opens the start screen, and makes every other panel on request. Panels
+/// close themselves.
 class UIManager : public Component {
  public:
   static inline Ref<UIManager> sharedInstance;

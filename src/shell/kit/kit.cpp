@@ -9,7 +9,8 @@ namespace {
 constexpr float kOutline = 3.5f;
 
 Image& Sliced(Object& parent, std::string name, const Place& place, const char* shape, float radius, Color color) {
-  Image& image = AddImage(parent, std::move(name), place, Resources::LoadSprite(std::string("Images/Kit/") + shape), color);
+  Image& image =
+      AddImage(parent, std::move(name), place, Resources::LoadSprite(std::string("Images/Kit/") + shape), color);
   image.slice = image.sprite ? image.sprite->width / 2 - 2 : 0;
   image.border = radius;
   return image;
@@ -30,7 +31,8 @@ void AddButtonContent(KitButton& button, const ButtonLook& look) {
   const float padding = height * 0.17f;
 
   if (!look.icon.empty()) {
-    const Place place = hasBoth ? At(Anchor::Left, {padding + iconSide / 2, 0}, Vec2(iconSide)) : At({}, Vec2(iconSide));
+    const Place place =
+        hasBoth ? At(Anchor::Left, {padding + iconSide / 2, 0}, Vec2(iconSide)) : At({}, Vec2(iconSide));
     button.icon = Picture(face, "icon", place, Icon(look.icon));
   }
   if (!look.label.empty()) {
@@ -162,7 +164,8 @@ KitButton& MakePushButton(Object& root, const Place& place, const ButtonLook& lo
   button.color = look.color;
   button.travel = lipHeight - 1;
   button.lip = Sliced(root, "lip", Fill(), "frame", radius, theme::Darker(look.color));
-  button.face = Plate(root, "face", Fill(kOutline, kOutline, kOutline, kOutline + lipHeight), look.color, radius - kOutline);
+  button.face =
+      Plate(root, "face", Fill(kOutline, kOutline, kOutline, kOutline + lipHeight), look.color, radius - kOutline);
   button.face->bottomTint = Color(0.9f, 0.9f, 0.92f, 1);
   AddGloss(button.face->object, radius - 8, 4);
   AddButtonContent(button, look);

@@ -51,7 +51,8 @@ KitButton& PushButton(Object& parent, std::string name, const Place& place, cons
 /// The same out of a template's root.
 KitButton& MakePushButton(Object& root, const Place& place, const ButtonLook& look);
 /// The red cross, by default on the parent's top right corner.
-KitButton& CloseButton(Object& parent, std::string name, const Place& place = At(Anchor::TopRight, {-18, -18}, {72, 76}));
+KitButton& CloseButton(Object& parent, std::string name,
+                       const Place& place = At(Anchor::TopRight, {-18, -18}, {72, 76}));
 /// Words on a faint plate, for the way out that should not draw the eye.
 KitButton& QuietButton(Object& parent, std::string name, const Place& place, std::string label);
 /// Makes a card or a picture a button that shrinks a little under the finger.
@@ -67,7 +68,8 @@ Text& Badge(Object& parent, std::string name, const Place& place, std::string te
 
 /// Dims and blocks everything under the parent's rectangle.
 Image& Backdrop(Object& parent, float opacity = 0.72f);
-/// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units free.
+/// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units
+/// free.
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
 /// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
 struct PageParts {
@@ -77,7 +79,8 @@ struct PageParts {
   KitButton& close;
 };
 PageParts Page(Object& root, std::string title, std::string closeName);
-/// A column as wide as the reference and as high as the parent, which keeps a portrait design together on a wide screen.
+/// A column as wide as the reference and as high as the parent, which keeps a portrait design together on a wide
+/// screen.
 Object& Column(Object& parent, std::string name = "column");
 /// Slowly turning rays, to stand behind a prize.
 Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(theme::kCoins, 0.8f));

@@ -12,7 +12,7 @@ void Show(const ButtonsData& tab, bool isSelected) {
 }  // namespace
 
 void MarketPanelButtons::OnCreate() {
-  for (int index = 0; ButtonsData& tab : buttonsData) {
+  for (int index = 0; ButtonsData & tab : buttonsData) {
     tab.index = index++;
     tab.button->OnClick(*this, [this, index = tab.index] { InitialSelectedButton(index); });
   }
