@@ -40,6 +40,7 @@ class Canvas final : public Component {
  private:
   friend class CanvasSystem;
 
+  void OnCreate() override { FitScreen(); }
   void OnParentChanged() override { FitScreen(); }
   void FitScreen();
 

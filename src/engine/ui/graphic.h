@@ -6,7 +6,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text_layout.h"
 
-/// What is drawn in a rectangle. Every field may be set at any time.
+/// What is drawn in a rectangle; one to an object. Every field may be set at any time.
 class Graphic : public Component {
  public:
   Color color = kWhite;

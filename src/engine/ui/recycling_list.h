@@ -75,6 +75,7 @@ class RecyclingList : public ScrollView {
   void ShowCells();
   void PlaceCell(Object& view, Span span);
   void RecycleOutside(int first, int last);
+  void RestUnshownCells();
   Cell& CellOf(const Object& view);
   Span SpanOf(int index) const;
   float PositionShowing(int index, float alignment) const;

@@ -13,7 +13,7 @@ class ScrollView : public Touchable {
 
   /// The parent of what scrolls. It spans the view across and hangs by its top or left edge, so its local position is
   /// (0, Position()) or (-Position(), 0) and may be tweened.
-  Rect& content;
+  const Ref<Rect> content;
 
   ScrollDirection Direction() const { return direction; }
   /// Keeps the content's length and goes back to the start.

@@ -1,0 +1,112 @@
+#include "engine/ui/inspection.h"
+
+#include <ranges>
+#include <stdexcept>
+
+#include "engine/render/camera.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/elements.h"
+#include "engine/ui/fonts.h"
+
+namespace ui {
+namespace {
+
+constexpr float kFaintestSeen = 0.02f;
+
+Vec2 CenterOf(const Element& element) { return element.transform(element.bounds.Center()); }
+
+std::optional<std::string> Obstacle(std::span<const Element> elements, const Element& element) {
+  const Button& button = static_cast<const Button&>(*element.control);
+  if (element.transform.AreaScale() == 0 || element.bounds.IsEmpty() || button.object.IsBeingDestroyed())
+    return "hidden";
+  if (!element.clip.Contains(CenterOf(element))) return "off screen";
+  if (!element.isInteractable || !element.takesInput || !button.isInteractable) return "not interactive";
+
+  const Element* top = ElementUnder(elements, CenterOf(element));
+  if (top == &element) return std::nullopt;
+  return top ? "covered by " + top->GetObject().Path() : "hidden";
+}
+
+bool EndsInNames(std::string_view path, std::string_view names) {
+  return path == names || (path.ends_with(names) && path[path.size() - names.size() - 1] == '/');
+}
+
+/// What shows of the element's text, where its transform leads.
+Box SeenTextBox(const Element& element) {
+  const auto* text = dynamic_cast<const Text*>(element.graphic);
+  if (!text || element.alpha * text->color.a < kFaintestSeen || text->Layout().letters.empty()) return {};
+  return element.transform(text->Layout().extent).Within(element.clip);
+}
+
+TextOnScreen Describe(const Element& element) {
+  Text& text = element.GetObject().Require<Text>();
+  return {text, text.object.Path(), text.text};
+}
+
+void AppendWorldTexts(const Camera& camera, std::vector<TextOnScreen>& texts) {
+  for (const auto& [canvas, toClip] : WorldCanvasesSeenBy(camera, camera.ProjectionMatrix())) {
+    std::vector<Element> elements;
+    AppendWorldElements(*canvas, elements);
+    for (const Element& element : elements) {
+      const Box box = SeenTextBox(element);
+      const Vec4 clip = toClip * Vec4(box.Center(), 0, 1);
+      if (!box.IsEmpty() && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w)
+        texts.push_back(Describe(element));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<ButtonOnScreen> PressableButtons() {
+  const auto elements = ScreenElements();
+  std::vector<ButtonOnScreen> buttons;
+  for (const Element& element : elements | std::views::reverse) {
+    auto* button = dynamic_cast<Button*>(element.control);
+    if (button && !Obstacle(elements, element)) buttons.push_back({button, button->object.Path(), CenterOf(element)});
+  }
+  return buttons;
+}
+
+std::optional<std::string> WhyNotPressable(const Button& button) {
+  const auto elements = ScreenElements();
+  const auto found = std::ranges::find(elements, &button, &Element::control);
+  return found == elements.end() ? "hidden" : Obstacle(elements, *found);
+}
+
+ButtonOnScreen FindPressableButton(std::string_view pathEnd) {
+  for (const ButtonOnScreen& button : PressableButtons()) {
+    if (EndsInNames(button.path, pathEnd)) return button;
+  }
+
+  const Button* likeliest = nullptr;
+  for (Object* root : Scene::Current().Roots()) {
+    for (const Button* button : root->GetAllInChildren<Button>()) {
+      if ((!likeliest || button->IsRunning()) && EndsInNames(button->object.Path(), pathEnd)) likeliest = button;
+    }
+  }
+  if (!likeliest) throw std::runtime_error("there is no button " + std::string(pathEnd));
+  throw std::runtime_error(likeliest->object.Path() + " is " + WhyNotPressable(*likeliest).value());
+}
+
+std::vector<TextOnScreen> VisibleTexts() {
+  const auto elements = ScreenElements();
+  const Element* cover = FindCover(elements);
+  std::vector<TextOnScreen> texts;
+  if (const Camera* camera = Camera::Main(); camera && !cover) AppendWorldTexts(*camera, texts);
+
+  for (const Element& element : std::span(elements).subspan(cover ? cover - elements.data() : 0)) {
+    if (!SeenTextBox(element).IsEmpty()) texts.push_back(Describe(element));
+  }
+  return texts;
+}
+
+bool HasMissingGlyphs(std::string_view text) {
+  return std::ranges::any_of(DecodeUtf8(text),
+                             [](char32_t code) { return code >= ' ' && Fonts::Get().Find(code).index == 0; });
+}
+
+bool IsFingerOverInterface() { return ElementUnder(ScreenElements(), Input::Position()); }
+
+}  // namespace ui
