@@ -7,7 +7,7 @@ constexpr float kReach = DistanceField::kOutside * DistanceField::kPixelsPerEm;
 /// In a space where pixel centres lie on whole numbers.
 struct Grid {
   int width, height;
-  std::vector<float> squaredDistances = std::vector<float>(width * height, kReach* kReach);
+  std::vector<float> squaredDistances = std::vector<float>(width * height, std::pow(kReach, 2.0f));
   /// Summed along a row, the winding number.
   std::vector<int> crossings = std::vector<int>(width * height);
 
@@ -38,7 +38,8 @@ struct Grid {
 
 DistanceField MakeDistanceField(std::span<const Edge> edges, const Box& bounds) {
   constexpr float kScale = DistanceField::kPixelsPerEm;
-  const Box pixels{glm::floor(bounds.min * kScale - kReach), glm::ceil(bounds.max * kScale + kReach)};
+  const Box area = DistanceField::AreaAround(bounds);
+  const Box pixels{area.min * kScale, area.max * kScale};
   Grid grid{static_cast<int>(pixels.Size().x), static_cast<int>(pixels.Size().y)};
   const Affine toGrid{{kScale, 0}, {0, -kScale}, Vec2(-pixels.min.x, pixels.max.y) - 0.5f};
   for (const auto& [from, to] : edges) {
@@ -46,7 +47,7 @@ DistanceField MakeDistanceField(std::span<const Edge> edges, const Box& bounds) 
     grid.Cross(toGrid(from), toGrid(to));
   }
 
-  DistanceField field{{pixels.min / kScale, pixels.max / kScale}, grid.width, grid.height};
+  DistanceField field{grid.width, grid.height};
   int winding = 0;
   for (size_t i = 0; i < grid.crossings.size(); ++i) {
     winding += grid.crossings[i];

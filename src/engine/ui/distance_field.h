@@ -17,8 +17,12 @@ struct DistanceField {
   static constexpr float kOutside = 0.21f;
   static constexpr float kInside = 0.07f;
 
-  /// What the pixels cover, in ems.
-  Box area;
+  /// What the field of a glyph with those bounds covers, in ems.
+  static Box AreaAround(const Box& bounds) {
+    const Box needed = bounds.Grown(Vec2(kOutside));
+    return {glm::floor(needed.min * kPixelsPerEm) / kPixelsPerEm, glm::ceil(needed.max * kPixelsPerEm) / kPixelsPerEm};
+  }
+
   int width = 0;
   int height = 0;
   /// Top row first.

@@ -27,7 +27,7 @@ struct Line {
 
 struct Paragraph {
   /// From left to right. Two blanks have an empty word between them.
-  std::vector<Word> words{1};
+  std::vector<Word> words{Word{}};
   bool isRightToLeft = false;
 };
 

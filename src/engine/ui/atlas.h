@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+#include "engine/resources/resources.h"
+#include "engine/ui/geometry.h"
+
+struct Glyph;
+
+/// Where a picture lies in an OpenGL texture. `uv.min` is its bottom left corner.
+struct AtlasRegion {
+  unsigned texture = 0;
+  Box uv;
+};
+
+/// The glyphs and file pictures that the canvases show, premultiplied and packed into one texture as they are first
+/// drawn. A picture is stored at about the size at which it shows, so that one bilinear sample is enough.
+class Atlas {
+ public:
+  Atlas() = default;
+  Atlas(const Atlas&) = delete;
+  ~Atlas() { Clear(); }
+
+  /// Ends the regions that were handed out, and frees what has long been out of use.
+  void BeginFrame();
+  /// `shrinking` is the sprite's pixels to one of the frame's.
+  AtlasRegion Find(const Sprite& sprite, float shrinking);
+  /// Its distance field, in all four channels.
+  AtlasRegion Find(const Glyph& glyph);
+  /// The one colour of all that lies more than `slice` pixels from the sprite's edges, if there is one.
+  std::optional<Color> PlainMiddle(const Sprite& sprite, int slice);
+
+ private:
+  using Pixel = glm::u8vec4;
+  struct Entry {
+    AtlasRegion region;
+    bool ownsTexture = false;
+    long lastUsed = 0;
+  };
+  struct Shelf {
+    int top, height, used;
+  };
+
+  Entry Store(glm::ivec2 size, std::span<const Pixel> pixels);
+  /// On the last page, which may be a new one.
+  glm::ivec2 Allocate(glm::ivec2 size);
+  void Clear();
+
+  std::vector<unsigned> pages;
+  std::vector<Shelf> shelves;
+  std::map<std::pair<Sprite, int>, Entry> spritesByHalvings;
+  std::map<std::pair<Sprite, int>, std::optional<Color>> middlesBySlice;
+  std::unordered_map<char32_t, AtlasRegion> glyphs;
+  long frame = 0;
+  long clearedAt = 0;
+};
