@@ -1,12 +1,18 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
+
+struct BonePose;
+struct Skeleton;
 
 /// Plays a model's clips on the skinned meshes at and below its object, cross-fading between states. Disabled, it
 /// holds the pose. Advancing is a few additions; poses are worked out only for what is drawn.
@@ -41,4 +47,40 @@ class Animator : public Component {
   void OverrideClip(std::string_view name, std::shared_ptr<AnimationClip> clip);
   const std::string& CurrentClip() const;
   float ClipSeconds(std::string_view clip) const;
+
+  /// For drawing: the bones as they are now.
+  void PoseBones(const Skeleton& skeleton, std::vector<BonePose>& poses) const;
+
+ protected:
+  void Start() override;
+  void Animate() override;
+
+ private:
+  enum class Cause { Default, Once, Held, Bool };
+
+  struct Playback {
+    std::string name;
+    std::shared_ptr<AnimationClip> clip;
+    bool loops = true;
+    float speed = 1;
+    float seconds = 0;
+
+    void Advance(float delta);
+  };
+
+  std::shared_ptr<AnimationClip> FindClip(std::string_view name) const;
+  const State* SetState() const;
+  /// Moves to the clip that the parameters and the time now ask for.
+  void Settle();
+  void FadeTo(Cause newCause, Playback next);
+
+  std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>> overrides;
+  std::set<std::string, std::less<>> setBools;
+  Playback current;
+  Playback fading;
+  /// How much of `fading` still shows.
+  float fadingShare = 0;
+  Cause cause = Cause::Default;
+  /// The state whose trigger has fired in this frame.
+  std::optional<size_t> triggered;
 };

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 
 /// A picture in the world, centred on its object and scaled with it.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Listed<SpriteRenderer> {
  public:
   enum class Facing {
     Camera,
@@ -23,7 +23,7 @@ class SpriteRenderer : public Component {
 };
 
 /// A soft dark ellipse on the level ground under its object, turned and scaled with it.
-class BlobShadow : public Component {
+class BlobShadow : public Listed<BlobShadow> {
  public:
   Vec2 size{2};
   float groundHeight = 0;
@@ -31,8 +31,16 @@ class BlobShadow : public Component {
 };
 
 /// A fading ribbon behind its moving object: a wake or a streak.
-class TrailRenderer : public Component {
+class TrailRenderer : public Listed<TrailRenderer> {
  public:
+  struct Point {
+    Vec3 position;
+    float age = 0;
+    /// Not joined to the point before it.
+    bool startsRibbon = false;
+  };
+
+  /// Its left edge is at the object and its right edge at the tail. Without one the ribbon is plain, with soft edges.
   Sprite sprite;
   float seconds = 0.6f;
   float startWidth = 1;
@@ -46,11 +54,23 @@ class TrailRenderer : public Component {
   std::optional<float> height;
   bool isEmitting = true;
 
-  void Clear();
+  void Clear() { points.clear(); }
+  /// Oldest first.
+  const std::vector<Point>& Points() const { return points; }
+
+ protected:
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void Extend();
+
+  std::vector<Point> points;
+  bool wasEmitting = false;
 };
 
 /// A ribbon through world points, facing the camera.
-class LineRenderer : public Component {
+class LineRenderer : public Listed<LineRenderer> {
  public:
   std::vector<Vec3> points;
   float width = 0.1f;

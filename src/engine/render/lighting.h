@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 
 /// A gradient with a sun and drifting clouds.
 struct Sky {
@@ -31,7 +31,7 @@ struct Atmosphere {
 };
 
 /// The first running directional light is the sun; without one a default sun shines. Up to two spot lights add to it.
-class Light : public Component {
+class Light : public Listed<Light> {
  public:
   enum class Kind { Directional, Spot };
 
@@ -43,8 +43,8 @@ class Light : public Component {
 };
 
 /// Casts `material.texture`, tiled and tinted by `material.color`, straight down on every toon surface below its
-/// object: caustics. The first running one counts.
-class Projector : public Component {
+/// object: caustics. Without a texture it casts a net of ripples. The first running one counts.
+class Projector : public Listed<Projector> {
  public:
   Material material;
   float tileSize = 20;

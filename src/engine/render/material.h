@@ -35,6 +35,10 @@ struct Material {
   bool isTwoSided = false;
   bool takesFog = true;
 
+  /// Tropical water to see through, for a level plane. The alphas of both colours are its opacity, near and far. It
+  /// also tints what lies under it by depth, and rings what stands in it with foam.
+  static Material Sea();
+
   // By the names above. An unknown name throws.
   void SetColor(std::string_view name, Color value);
   void SetTexture(std::string_view name, TextureRef value);

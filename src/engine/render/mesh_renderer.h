@@ -2,12 +2,15 @@
 
 #include <string_view>
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 
+struct Skeleton;
+
 /// Draws a mesh at its object while it is enabled.
-class MeshRenderer : public Component {
+class MeshRenderer : public Listed<MeshRenderer> {
  public:
   /// Shared with every other copy of the model; assign a Clone before editing one copy alone.
   MeshRef mesh;
@@ -15,7 +18,10 @@ class MeshRenderer : public Component {
 };
 
 /// A mesh posed by the Animator on its object or above it; without one it shows the rest pose.
-class SkinnedMeshRenderer : public MeshRenderer {};
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  std::shared_ptr<const Skeleton> skeleton;
+};
 
 /// Builds a .glb as a new child of `parent` and answers it. A model of one mesh has its renderer on that object itself;
 /// otherwise each mesh is a named child. Empties are named children, bones are no objects. A model with clips gets an

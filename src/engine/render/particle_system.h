@@ -1,9 +1,10 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
+#include "engine/render/listed.h"
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
 
 /// A value drawn uniformly for each particle.
 struct Spread {
@@ -14,6 +15,7 @@ struct Spread {
 struct ParticleSettings {
   enum class Facing { Camera, Up, AlongMotion };
 
+  /// Without one, a soft dot.
   Sprite sprite;
   Blend blend = Blend::Alpha;
   Facing facing = Facing::Camera;
@@ -51,8 +53,22 @@ struct ParticleSettings {
 };
 
 /// Sprites thrown from an object, sized by its scale. It has its own random numbers, apart from the game's.
-class ParticleSystem : public Component {
+class ParticleSystem : public Listed<ParticleSystem> {
  public:
+  struct Particle {
+    /// In the world, or for local particles in the object's space, as are the velocity and the size.
+    Vec3 position;
+    Vec3 velocity;
+    float size;
+    float age;
+    float life;
+    float degrees;
+    float spin;
+    Color color;
+  };
+
+  ParticleSystem();
+
   ParticleSettings settings;
   /// Plays whenever it is enabled, so that showing an effect's object plays it. Disabling clears it.
   bool playsOnEnable = true;
@@ -62,4 +78,28 @@ class ParticleSystem : public Component {
   /// Stops emitting; living particles run out.
   void StopEmitting();
   bool IsPlaying() const;
+  const std::vector<Particle>& Particles() const { return particles; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Animate() override;
+
+ private:
+  /// Starting waits for the frame's animation step, by when the object has its settings and its place.
+  bool IsAboutToStart() const { return wasAskedToPlay || (wasJustEnabled && playsOnEnable); }
+  void StartEmitting();
+  void Advance(float seconds);
+  void Emit();
+  float Draw(Spread spread);
+  Vec3 DrawDirection();
+
+  std::vector<Particle> particles;
+  std::minstd_rand random;
+  float emittedSeconds = 0;
+  /// The fraction of a particle that the rate has earned.
+  float owed = 0;
+  bool isEmitting = false;
+  bool wasAskedToPlay = false;
+  bool wasJustEnabled = false;
 };
