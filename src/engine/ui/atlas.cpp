@@ -1,13 +1,11 @@
 #include "engine/ui/atlas.h"
 
-#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/texture.h"
 #include "engine/ui/fonts.h"
 
 namespace {
-
-using Pixel = glm::u8vec4;
 
 constexpr int kPageSide = 2048;
 /// A bigger picture gets a texture of its own.
@@ -15,68 +13,38 @@ constexpr int kLargestPacked = 520;
 constexpr int kMostHalvings = 6;
 constexpr long kPatienceFrames = 600;
 
-GLuint MakeTexture(glm::ivec2 size) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
+void BindNew(gl::Name& texture) {
+  glBindTexture(GL_TEXTURE_2D, texture.Get());
+  SetSampling(false, false);
 }
 
-/// Reads as transparent when the file turned out to be broken.
-class Picture {
- public:
-  explicit Picture(Texture& texture) : size(texture.width, texture.height), bytes(texture.Pixels()) {}
+/// Premultiplied before averaging, so that the colour of transparent pixels leaves no fringe. No row or column of an
+/// odd size is dropped, which would cut into a frame's outline.
+Bitmap Shrunk(Texture& texture, int halvings) {
+  Bitmap whole = Bitmap::Premultiplied(texture.width, texture.height, texture.Pixels());
+  if (halvings == 0) return whole;
 
-  const glm::ivec2 size;
-
-  glm::uvec4 At(int x, int y) const {
-    const size_t i = 4 * (y * size.x + x);
-    return i + 3 < bytes.size() ? glm::uvec4(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]) : glm::uvec4(0);
-  }
-
-  /// Premultiplied before averaging, so that the colour of transparent pixels leaves no fringe.
-  std::vector<Pixel> Shrunk(glm::ivec2 to) const {
-    std::vector<Pixel> pixels(to.x * to.y);
-    for (int y = 0; y < to.y; ++y) {
-      const int top = y * size.y / to.y;
-      const int bottom = (y + 1) * size.y / to.y;
-      for (int x = 0, left = 0; x < to.x; ++x) {
-        const int right = (x + 1) * size.x / to.x;
-        pixels[y * to.x + x] = Average({left, top}, {right, bottom});
-        left = right;
-      }
-    }
-    return pixels;
-  }
-
- private:
-  Pixel Average(glm::ivec2 from, glm::ivec2 to) const {
+  const glm::ivec2 from{whole.width, whole.height};
+  const glm::ivec2 to = glm::max(from >> halvings, 1);
+  Bitmap small{to.x, to.y};
+  for (int i = 0; i < to.x * to.y; ++i) {
+    const glm::ivec2 at{i % to.x, i / to.x};
+    const glm::ivec2 first = at * from / to;
+    const glm::ivec2 end = (at + 1) * from / to;
     glm::uvec4 sum{0};
-    for (int y = from.y; y < to.y; ++y) {
-      for (int x = from.x; x < to.x; ++x) {
-        const glm::uvec4 pixel = At(x, y);
-        sum += glm::uvec4(pixel.r, pixel.g, pixel.b, 255) * pixel.a;
-      }
+    for (int y = first.y; y < end.y; ++y) {
+      for (int x = first.x; x < end.x; ++x) sum += whole.pixels[y * from.x + x];
     }
-    return Pixel(Vec4(sum) * (1 / (255.0f * (to.x - from.x) * (to.y - from.y))) + 0.5f);
+    small.pixels[i] = Vec4(sum) / static_cast<float>((end.x - first.x) * (end.y - first.y)) + 0.5f;
   }
-
-  std::span<const uint8_t> bytes;
-};
+  return small;
+}
 
 /// With its outermost pixels repeated once, so that sampling at an edge never reaches a neighbour.
-std::vector<Pixel> Bordered(glm::ivec2 size, std::span<const Pixel> pixels) {
-  std::vector<Pixel> bordered;
-  bordered.reserve((size.x + 2) * (size.y + 2));
-  for (int y = -1; y <= size.y; ++y) {
-    const auto row = pixels.subspan(std::clamp(y, 0, size.y - 1) * size.x, size.x);
-    bordered.push_back(row.front());
-    bordered.insert(bordered.end(), row.begin(), row.end());
-    bordered.push_back(row.back());
+Bitmap Bordered(const Bitmap& bitmap) {
+  Bitmap bordered{bitmap.width + 2, bitmap.height + 2};
+  for (int y = 0; y < bordered.height; ++y) {
+    for (int x = 0; x < bordered.width; ++x) bordered.pixels[y * bordered.width + x] = bitmap.At(x - 1, y - 1);
   }
   return bordered;
 }
@@ -86,47 +54,40 @@ std::vector<Pixel> Bordered(glm::ivec2 size, std::span<const Pixel> pixels) {
 void Atlas::BeginFrame() {
   ++frame;
   // A second page splits batches; what is still in use is packed anew.
-  if (pages.size() > 1 && frame - clearedAt > kPatienceFrames) Clear();
+  if (pages.size() > 1 && frame - clearedAt > kPatienceFrames) {
+    pages.clear();
+    glyphs.clear();
+    std::erase_if(spritesByHalvings, [](const auto& each) { return !each.second.ownTexture.Exists(); });
+    clearedAt = frame;
+  }
 
   if (frame % kPatienceFrames != 0) return;
   std::erase_if(spritesByHalvings, [this](const auto& each) {
-    const Entry& entry = each.second;
-    const bool isStale = entry.ownsTexture && frame - entry.lastUsed > kPatienceFrames;
-    if (isStale) glDeleteTextures(1, &entry.region.texture);
-    return isStale;
+    return each.second.ownTexture.Exists() && frame - each.second.lastUsed > kPatienceFrames;
   });
-}
-
-void Atlas::Clear() {
-  for (const auto& [key, entry] : spritesByHalvings) {
-    if (entry.ownsTexture) glDeleteTextures(1, &entry.region.texture);
-  }
-  glDeleteTextures(pages.size(), pages.data());
-  pages.clear();
-  spritesByHalvings.clear();
-  glyphs.clear();
-  clearedAt = frame;
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float shrinking) {
   const int halvings = std::clamp(std::log2(shrinking) + 0.25f, 0.0f, static_cast<float>(kMostHalvings));
   const auto [found, isNew] = spritesByHalvings.try_emplace({sprite, halvings});
   Entry& entry = found->second;
-  if (isNew) {
-    const Picture picture(*sprite);
-    const glm::ivec2 size = glm::max(picture.size >> halvings, 1);
-    entry = Store(size, picture.Shrunk(size));
-  }
   entry.lastUsed = frame;
-  return entry.region;
+  if (!isNew) return entry.region;
+
+  const Bitmap bitmap = Shrunk(*sprite, halvings);
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) return entry.region = Pack(bitmap);
+
+  BindNew(entry.ownTexture);
+  bitmap.Upload();
+  return entry.region = {entry.ownTexture.Get(), {{0, 1}, {1, 0}}};
 }
 
 AtlasRegion Atlas::Find(const Glyph& glyph) {
   const auto [found, isNew] = glyphs.try_emplace(glyph.code);
   if (isNew) {
     const DistanceField& field = Fonts::Get().FieldOf(glyph);
-    const std::vector<Pixel> pixels(field.values.begin(), field.values.end());
-    found->second = Store({field.width, field.height}, pixels).region;
+    found->second =
+        Pack({field.width, field.height, std::vector<glm::u8vec4>(field.values.begin(), field.values.end())});
   }
   return found->second;
 }
@@ -135,30 +96,27 @@ std::optional<Color> Atlas::PlainMiddle(const Sprite& sprite, int slice) {
   const auto [found, isNew] = middlesBySlice.try_emplace({sprite, slice});
   if (!isNew) return found->second;
 
-  const Picture picture(*sprite);
-  const glm::uvec4 center = picture.At(picture.size.x / 2, picture.size.y / 2);
-  for (int y = slice; y < picture.size.y - slice; ++y) {
-    for (int x = slice; x < picture.size.x - slice; ++x) {
-      if (picture.At(x, y) != center) return std::nullopt;
+  const auto bytes = sprite->Pixels();
+  const auto pixelAt = [&](int x, int y) { return Color(glm::make_vec4(&bytes[4 * (y * sprite->width + x)])); };
+  const Color center = pixelAt(sprite->width / 2, sprite->height / 2);
+  for (int y = slice; y < sprite->height - slice; ++y) {
+    for (int x = slice; x < sprite->width - slice; ++x) {
+      if (pixelAt(x, y) != center) return std::nullopt;
     }
   }
-  return found->second = Color(center) / 255.0f;
+  return found->second = center / 255.0f;
 }
 
-Atlas::Entry Atlas::Store(glm::ivec2 size, std::span<const Pixel> pixels) {
-  if (std::max(size.x, size.y) > kLargestPacked) {
-    const GLuint texture = MakeTexture(size);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return {{texture, {{0, 1}, {1, 0}}}, true};
-  }
+AtlasRegion Atlas::Pack(const Bitmap& bitmap) {
+  const Bitmap bordered = Bordered(bitmap);
+  const glm::ivec2 corner = Allocate({bordered.width, bordered.height});
+  glBindTexture(GL_TEXTURE_2D, pages.back().Get());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bordered.width, bordered.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bordered.pixels.data());
 
-  const glm::ivec2 corner = Allocate(size + 2);
-  glBindTexture(GL_TEXTURE_2D, pages.back());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x + 2, size.y + 2, GL_RGBA, GL_UNSIGNED_BYTE,
-                  Bordered(size, pixels).data());
   const Vec2 topLeft = Vec2(corner + 1) / float{kPageSide};
-  const Vec2 bottomRight = Vec2(corner + 1 + size) / float{kPageSide};
-  return {{pages.back(), {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}}};
+  const Vec2 size = Vec2(bitmap.width, bitmap.height) / float{kPageSide};
+  return {pages.back().Get(), {topLeft + Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
 }
 
 glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
@@ -173,7 +131,8 @@ glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
 
   int top = pages.empty() ? kPageSide : shelves.back().top + shelves.back().height;
   if (top + height > kPageSide) {
-    pages.push_back(MakeTexture(glm::ivec2(kPageSide)));
+    BindNew(pages.emplace_back(gl::Kind::Texture));
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPageSide, kPageSide);
     shelves.clear();
     top = 0;
   }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
-#include <span>
 #include <unordered_map>
 
+#include "engine/render/bitmap.h"
+#include "engine/render/gl.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/geometry.h"
 
@@ -20,10 +22,6 @@ struct AtlasRegion {
 /// drawn. A picture is stored at about the size at which it shows, so that one bilinear sample is enough.
 class Atlas {
  public:
-  Atlas() = default;
-  Atlas(const Atlas&) = delete;
-  ~Atlas() { Clear(); }
-
   /// Ends the regions that were handed out, and frees what has long been out of use.
   void BeginFrame();
   /// `shrinking` is the sprite's pixels to one of the frame's.
@@ -34,22 +32,21 @@ class Atlas {
   std::optional<Color> PlainMiddle(const Sprite& sprite, int slice);
 
  private:
-  using Pixel = glm::u8vec4;
   struct Entry {
     AtlasRegion region;
-    bool ownsTexture = false;
+    /// Only for a picture too big for a page.
+    gl::Name ownTexture{gl::Kind::Texture};
     long lastUsed = 0;
   };
   struct Shelf {
     int top, height, used;
   };
 
-  Entry Store(glm::ivec2 size, std::span<const Pixel> pixels);
+  AtlasRegion Pack(const Bitmap& bitmap);
   /// On the last page, which may be a new one.
   glm::ivec2 Allocate(glm::ivec2 size);
-  void Clear();
 
-  std::vector<unsigned> pages;
+  std::deque<gl::Name> pages;
   std::vector<Shelf> shelves;
   std::map<std::pair<Sprite, int>, Entry> spritesByHalvings;
   std::map<std::pair<Sprite, int>, std::optional<Color>> middlesBySlice;

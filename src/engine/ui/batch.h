@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/math.h"
 
@@ -10,12 +11,11 @@ class Texture;
 
 /// How polygons are filled; a change of it costs a draw call.
 struct Paint {
-  enum class Blend { None, Premultiplied, Straight };
-
   /// An OpenGL texture, or else a picture that binds itself. With neither, the vertices' colour alone.
   unsigned texture = 0;
   Texture* liveTexture = nullptr;
-  Blend blend = Blend::Premultiplied;
+  /// Colours are premultiplied.
+  bool blends = true;
 
   bool IsPlain() const { return !texture && !liveTexture; }
   bool operator==(const Paint&) const = default;
@@ -35,8 +35,6 @@ class Batch {
   static constexpr Vec2 kFillRamp{0, 1};
 
   Batch();
-  Batch(const Batch&) = delete;
-  ~Batch();
 
   void Add(const Paint& paint, std::span<const Vertex> polygon);
   /// For a fill too small to be worth a call: it goes with whatever is drawn around it.
@@ -51,14 +49,14 @@ class Batch {
   };
 
   void Append(std::span<const Vertex> polygon);
-  void Use(const Paint& paint) const;
+  void Use(const Paint& paint);
 
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Run> runs;
-  unsigned plainProgram;
-  unsigned sampledProgram;
-  unsigned vertexArray = 0;
-  unsigned vertexBuffer = 0;
-  unsigned indexBuffer = 0;
+  gl::Program plainProgram;
+  gl::Program sampledProgram;
+  gl::VertexArray vertexArray;
+  gl::Buffer vertexBuffer;
+  gl::Buffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
 };

@@ -1,7 +1,5 @@
 #include "engine/ui/canvas_painter.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/ui/element_painter.h"

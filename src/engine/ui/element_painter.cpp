@@ -80,7 +80,7 @@ void ElementPainter::DrawImage(const Image& image) {
   Source source = SourceOf(sprite, scale);
   source.uv = Mapped(shown, whole, source.uv);
   const bool isSolid = element.alpha * image.color.a * image.bottomTint.a >= 1 && IsLarge(shown) && IsOpaque(sprite);
-  if (isSolid) source.paint.blend = Paint::Blend::None;
+  if (isSolid) source.paint.blends = false;
   DrawFilled(image, shown, source);
 }
 
@@ -109,7 +109,7 @@ void ElementPainter::DrawSliced(const Image& image, const Sprite& sprite) {
 }
 
 ElementPainter::Source ElementPainter::SourceOf(const Sprite& sprite, float unitsPerSpritePixel) {
-  if (!sprite->IsFromFile()) return {{.liveTexture = sprite.get(), .blend = Paint::Blend::Straight}, {{0, 1}, {1, 0}}};
+  if (!sprite->IsFromFile()) return {{.liveTexture = sprite.get()}, {{0, 1}, {1, 0}}};
 
   const AtlasRegion region = atlas.Find(sprite, 1 / (unitsPerSpritePixel * pixelsPerUnit));
   return {{region.texture}, region.uv};
@@ -129,12 +129,12 @@ void ElementPainter::DrawFilled(const Image& image, const Box& box, Source sourc
   const auto colorAt = [&](float y) {
     Color color = source.color * image.color * Lerp(image.bottomTint, kWhite, (y - bounds.min.y) / bounds.Size().y);
     color.a *= element.alpha;
-    return source.paint.blend == Paint::Blend::Straight ? color : Premultiplied(color);
+    return Premultiplied(color);
   };
   const Color bottom = colorAt(shown.min.y);
   const Color top = colorAt(shown.max.y);
   const bool isPlain = source.paint.IsPlain();
-  if (isPlain && bottom.a >= 1 && top.a >= 1) source.paint.blend = Paint::Blend::None;
+  if (isPlain && bottom.a >= 1 && top.a >= 1) source.paint.blends = false;
 
   const Paint* paint = isPlain && !IsLarge(shown) ? nullptr : &source.paint;
   const Vec2 ramp = isPlain ? Batch::kFillRamp : Batch::kPictureRamp;
@@ -166,12 +166,14 @@ void ElementPainter::DrawText(const Text& text) {
     offset.y = (std::round(baseline) - baseline) / pixelsPerUnit;
   }
 
-  // The rim fades sooner than the letters, or it would show through them and muddy a fading text.
+  // The layers behind fade sooner than the letters, or they would show through and muddy a fading text.
   const float alpha = text.color.a * element.alpha;
-  const Color rim = WithAlpha(text.outlineColor, text.outlineColor.a * alpha * alpha);
+  const auto rim = [&](float haste) {
+    return WithAlpha(text.outlineColor, text.outlineColor.a * std::pow(alpha, haste));
+  };
   const float outline = std::clamp(text.outline, 0.0f, kThickestOutline);
-  if (text.shadow != 0) DrawLetters(layout, offset - Vec2(0, text.shadow * layout.fontSize), outline, rim);
-  if (outline > 0) DrawLetters(layout, offset, outline, rim);
+  if (text.shadow != 0) DrawLetters(layout, offset - Vec2(0, text.shadow * layout.fontSize), outline, rim(8));
+  if (outline > 0) DrawLetters(layout, offset, outline, rim(3));
   DrawLetters(layout, offset, 0, WithAlpha(text.color, alpha));
 }
 

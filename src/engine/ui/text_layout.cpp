@@ -9,6 +9,8 @@ namespace {
 
 // In ems.
 constexpr float kLineHeight = 1.12f;
+/// The heading font is set so tightly that small letters run together. The fall-back's may have to join.
+constexpr float kHeadingTracking = 0.02f;
 constexpr float kBlank = 0.26f;
 /// Room above the first line's capitals and below the last baseline.
 constexpr float kOverhang = 0.15f;
@@ -47,7 +49,9 @@ std::vector<Paragraph> Parse(std::string_view text) {
     } else if (code > ' ') {
       const Glyph& glyph = fonts.Find(code);
       Word& word = paragraph.words.back();
-      if (!word.letters.empty()) word.width += fonts.Kerning(*word.letters.back().glyph, glyph);
+      if (!word.letters.empty()) {
+        word.width += fonts.Kerning(*word.letters.back().glyph, glyph) + (glyph.font == 0 ? kHeadingTracking : 0);
+      }
       word.letters.push_back({&glyph, {word.width, 0}});
       word.width += glyph.advance;
       paragraph.isRightToLeft |= IsRightToLeft(code);
