@@ -61,10 +61,10 @@ TEST_F(Painting, MasksFillsAndGroupsShapeWhatIsDrawn) {
   EXPECT_THAT(PixelAt(-30, -10), Shows(kBlack));
 }
 
-TEST_F(Painting, AShrunkSpriteIsUprightAndKeepsHiddenColoursHidden) {
-  // The top half is striped with white and with a transparent red; the bottom half is green.
+TEST_F(Painting, AShrunkSpriteIsUprightAndEven) {
+  // The top half is striped black and white; the bottom half is green.
   std::vector<glm::u8vec4> pixels(128 * 128, {0, 255, 0, 255});
-  for (int i = 0; i < 128 * 64; ++i) pixels[i] = i % 2 ? glm::u8vec4(255) : glm::u8vec4(255, 0, 0, 0);
+  for (int i = 0; i < 128 * 64; ++i) pixels[i] = i % 2 ? glm::u8vec4(255) : glm::u8vec4(0, 0, 0, 255);
   const auto file = dataFolder.path / "stripes.png";
   platform::SavePng(file, {&pixels[0].r, 4 * pixels.size()}, {128, 128});
   AddImage(screen, "icon", At({}, {30, 30}), Texture::FromFile("stripes", file));
@@ -72,6 +72,16 @@ TEST_F(Painting, AShrunkSpriteIsUprightAndKeepsHiddenColoursHidden) {
   Draw();
   for (int x = -10; x < 10; ++x) EXPECT_THAT(PixelAt(x, 8), Shows(kWhite / 2.0f));
   EXPECT_THAT(PixelAt(0, -8), Shows(kGreen));
+}
+
+TEST_F(Painting, AWhiteShapeOnWhiteLeavesNoDarkFringe) {
+  AddImage(screen, "paper", Fill());
+  Image& plate = AddImage(screen, "plate", At({0.3f, 0.3f}, {41, 31}), Resources::LoadSprite("Images/Kit/round"));
+  plate.slice = plate.sprite->width / 2 - 2;
+  plate.border = 12;
+
+  Draw();
+  for (int step = -20; step <= 20; ++step) EXPECT_THAT(PixelAt(step, step * 3 / 4), Shows(kWhite));
 }
 
 TEST_F(Painting, AHundredNamePlatesTakeOneCallUntilAPageHidesTheWorld) {
