@@ -9,7 +9,7 @@ DROP = "M64 9C78 34 103 54 103 80A39 39 0 0 1 25 80C25 54 50 34 64 9Z"
 
 
 def coin():
-    emblem = put(shift(flat(FIN, shade(ORANGE)), 3, 7) + flat(FIN, "#FFF3B0"), 63, 65, 0.5)
+    emblem = put(flat(FIN, "#C8680E", grow=6) + flat(FIN, "#FFF3B0"), 62, 67, 0.5)
     well = flat(oval(64, 62, 39), shade(GOLD)) + inside(oval(64, 62, 39), flat(oval(65, 67, 39), "#FFB41F"))
     return solid(oval(64, 64, 54), GOLD, well + emblem + gloss(32, 30))
 
@@ -95,8 +95,8 @@ def egg():
     return solid("M64 9C90 9 107 52 107 78A43 41 0 0 1 21 78C21 52 38 9 64 9Z", "#FFF0CC", spots + gloss(48, 32, 11, -58), depth=10)
 
 
-def ripple():
-    return solid(Line("M15 103q12-12 24 0t25 0t25 0t24 0", 15), AQUA, depth=4)
+def ripple(ink=5):
+    return solid(Line("M15 103q12-12 24 0t25 0t25 0t24 0", 15), AQUA, ink=ink, depth=4)
 
 
 def fin():
@@ -104,17 +104,19 @@ def fin():
 
 
 def jaws():
-    upper = "".join(detail(polygon([(x - 10, 20), (x + 10, 20), (x, tip)], 2), WHITE)
-                    for x, tip in ((31, 62), (97, 62), (53, 56), (75, 56)))
-    lower = "".join(detail(polygon([(x - 11, 110), (x + 11, 110), (x, tip)], 2), WHITE) for x, tip in ((42, 73), (86, 73), (64, 78)))
-    lips = "M64 18C96 18 113 44 113 68C113 96 90 110 64 110S15 96 15 68C15 44 32 18 64 18Z"
-    return flat(lips, "#B01E48") + inside(lips, flat(oval(64, 96, 34, 26), CORAL) + upper + lower) + solid(Line(lips, 11), BLUE, ink=4, depth=3)
+    gape = "M25 108C22 72 40 52 64 52S106 72 103 108Q64 116 25 108Z"
+    upper = [put(flat(polygon("55,10 73,10 64,36", 2), WHITE), 64, 95, 1, turn, pivot=(64, 56)) for turn in range(-66, 67, 22)]
+    lower = flat([polygon([(x - 9, 116), (x + 9, 116), (x, 95)], 2) for x in (40, 56, 72, 88)], WHITE)
+    mouth = detail(gape, "#B01E48", flat(oval(64, 104, 24, 15), CORAL) + "".join(upper) + lower)
+    eyes = "".join(detail(oval(x, 43, 6), WHITE) + flat(oval(x, 44, 3.5), INK) for x in (39, 89))
+    head = "M10 119C8 66 32 22 56 10Q64 6 72 10C96 22 120 66 118 119Z"
+    return solid(head, BLUE, flat("M15 120C14 76 38 38 64 32C90 38 114 76 113 120Z", WHITE) + mouth + gloss(55, 21, 7), depth=3) + eyes
 
 
 def fish(colour=ORANGE):
     fins = solid([polygon("44,66 9,38 16,66 9,94", 6), "M52 42Q56 14 90 38Z", "M58 90Q60 112 84 94Z"], shade(colour), depth=3)
     stripes = "".join(line(d, 14) + line(d, 9, WHITE) for d in ("M72 30q-12 36 0 72", "M46 40q-7 26 0 52"))
-    face = flat(oval(94, 58, 10), WHITE, grow=0) + flat(oval(96, 58, 6), INK) + line("M100 78q7 3 14-3", 3.5)
+    face = flat(oval(94, 58, 10), WHITE) + flat(oval(96, 58, 6), INK) + line("M100 78q7 3 14-3", 3.5)
     return fins + solid(oval(76, 66, 43, 31), colour, stripes + face)
 
 
@@ -149,8 +151,8 @@ def plot(top):
 
 
 def land():
-    return (plot(GREEN) + flat(oval(54, 78, 22, 10), AQUA, grow=0) + line("M46 77q4-3 8 0t8 0", 2.5, WHITE)
-            + detail("M76 14L112 27L76 42Z", RED) + detail(Line("M76 12V68", 5), CREAM))
+    lagoon = detail(oval(56, 78, 25, 11), AQUA, line("M38 81q4-3 8 0t8 0t8 0t8 0", 2.5, WHITE))
+    return plot(SAND) + lagoon + put(palm(), 88, 70, 0.56, pivot=(64, 118)) + put(solid(FIN, BLUE, ink=9), 52, 64, 0.4)
 
 
 def farm():
@@ -209,12 +211,9 @@ def flame():
 
 def team():
     def member(colour):
-        face = (flat(oval(64, 124, 56, 46), WHITE) + flat([oval(42, 66, 9), oval(86, 66, 9)], WHITE)
-                + flat([oval(44, 67, 6), oval(84, 67, 6)], INK) + flat("M40 88H88Q84 108 64 108T40 88Z", "#B01E48", grow=2)
-                + flat("M40 86H88L82 98L76 88L70 99L64 88L58 99L52 88L46 98Z", WHITE))
-        return solid([oval(64, 78, 46, 40), "M48 46Q54 16 76 8Q72 28 82 46Z"], colour, face, ink=7)
+        return solid(FIN, colour, gloss(48, 60, 11, -60), ink=7) + ripple(ink=7)
 
-    return put(member(RED), 34, 48, 0.56, -12) + put(member(GOLD), 94, 48, 0.56, 12) + put(member(BLUE), 64, 78, 0.76)
+    return put(member(RED), 94, 44, 0.54) + put(member(GOLD), 34, 44, 0.54) + put(member(BLUE), 62, 86, 0.7)
 
 
 def roulette():

@@ -133,6 +133,12 @@ def inside(shape, body):
     return masked(flat(shape, WHITE), body)
 
 
+def silhouette(body, colour, opacity):
+    definition, url = _define("filter", "", f'<feFlood flood-color="{colour}" flood-opacity="{opacity}"/>'
+                              '<feComposite in2="SourceAlpha" operator="in"/>')
+    return f'{definition}<g filter="{url}">{body}</g>'
+
+
 def blur(body, amount):
     definition, url = _define("filter", 'x="-50%" y="-50%" width="200%" height="200%"',
                               f'<feGaussianBlur stdDeviation="{amount}"/>')
