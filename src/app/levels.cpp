@@ -8,12 +8,15 @@
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/hub/ui_manager.h"
+#include "shell/service_views/service_views.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
 
 /// The start screen, every panel and the arena.
 void BuildMainLevel() {
+  AddServices();
+
   UIManager& hub = AddUIManager();
   FillPanelTable(hub);
   AddAlertViewManager().callBack.connect(&ResourcesData::AlertViewCallBack);

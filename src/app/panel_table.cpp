@@ -1,8 +1,10 @@
 #include "app/assembly.h"
 #include "arena/hud/hud_templates.h"
 #include "shell/hub/ui_manager.h"
+#include "shell/service_views/service_views.h"
 
 void FillPanelTable(UIManager& hub) {
+  hub.crossPromoMiniPrefab = CrossPromoMiniTemplate();
   hub.zavGamePanelPrefabs = GamePanelTemplate();
   hub.zavGameLeaderBoardPrefabs = GameLeaderBoardTemplate();
 }

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
 
 namespace platform {
+
+class AdMediation;
+class Analytics;
+class HttpClient;
+class Notifications;
+class RemoteConfig;
+class Vibrator;
+struct DeviceInfo;
 
 struct DeviceOptions {
   std::filesystem::path dataFolder;
@@ -33,14 +43,37 @@ class Device {
   /// Its English name, such as "French".
   std::string Language() const;
   bool IsOnline() const;
+  DeviceInfo& Info();
+  /// A value of settings.json; empty for an unknown key. It may be secret, so keep it out of the log.
+  std::string Setting(std::string_view key) const;
+
+  HttpClient& Http();
+  RemoteConfig& Config();
+  platform::Analytics& Analytics();
+  AdMediation& Adverts();
+  platform::Notifications& Notifications();
+  platform::Vibrator& Vibrator();
+
+  /// Opens an http or https address with the system's handler, and refuses any other.
+  void OpenUrl(const std::string& url);
+  /// Those of this run, whether or not there was a desktop to show them.
+  const std::vector<std::string>& OpenedLinks() const { return openedLinks; }
+  /// False hands the screen back to the system's own time-out.
+  void KeepScreenAwake(bool isKept);
+  bool IsScreenKeptAwake() const { return isScreenKeptAwake; }
 
   /// Once a frame: advances an injected clock and delivers the answers of outside services, on the calling thread.
   void Tick(double seconds);
 
  private:
+  struct Outside;
+
   DeviceOptions options;
   DataFolderLock lock;
   Preferences preferences;
+  std::unique_ptr<Outside> outside;
+  std::vector<std::string> openedLinks;
+  bool isScreenKeptAwake = false;
 };
 
 }  // namespace platform

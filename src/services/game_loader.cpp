@@ -1,13 +1,11 @@
 #include "services/game_loader.h"
 
 #include "core/constants.h"
-#include "core/tag_manager.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "services/adverts/video_ads_manager.h"
 #include "services/analytics/facebook_manager.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/counters.h"
 #include "services/cross_promo/ad_loader.h"
 #include "services/notifications/notification_manager.h"
 #include "services/prompts/idfa_access_controller.h"
@@ -91,7 +89,7 @@ void GameLoader::OnLoadingCompleted() {
 }
 
 void GameLoader::SetGameProperties() {
-  if (TotalGameCount() >= TagManager::GetCrossPromoMiniRectEnabledLevel()) AdLoader::Instance->ShowCrossPromoMiniAd();
+  AdLoader::Instance->ShowCrossPromoMiniAdIfUnlocked();
   NotificationManager::Instance().OnApplicationLoaded();
   IDFAAccessController::AskIDFAAccessAtTheBeginning();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-/// Which canvas lies over which. Adverts and the loading screen lie above all of these.
+/// Which canvas lies over which.
 namespace CanvasOrder {
 
 enum : int {
   LeaderBoard = 5,
   Animation = 10,
+  /// The house advert on the start screen, which every panel of a later canvas covers.
+  AdvertTile = 15,
   Game = 20,
   Main = 30,
   /// A modal panel that must cover the others whichever canvas it was made under.
@@ -13,6 +15,9 @@ enum : int {
   FlyingIcons = 60,
   Alerts = 70,
   LevelLoading = 80,
+  AdvertBanner = 100,
+  Advert = 110,
+  StartUp = 120,
 };
 
 }  // namespace CanvasOrder

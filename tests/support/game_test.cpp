@@ -36,7 +36,12 @@ void GameTest::LaunchToStartScreen(Scenario scenario) {
   game.Wait(4.5);
 }
 
-void GameTest::WatchAdvert() { game.TapWhenReady("closeBtn"); }
+void GameTest::WatchAdvert() {
+  const auto close = [this] { return game.TryTap("adContainerPortrait/closeButton") || game.TryTap("btnCloseAd"); };
+  ASSERT_TRUE(game.WaitUntil(close)) << "no advert came to its end";
+  // A network's answer comes with the next frame.
+  game.RunFrame();
+}
 
 bool GameTest::Heard(std::string_view soundName) const {
   return std::ranges::any_of(Audio::History(),

@@ -6,6 +6,7 @@
 #include "core/delimited_text.h"
 #include "engine/scene/levels.h"
 #include "engine/ui/inspection.h"
+#include "platform/ad_mediation.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -76,6 +77,17 @@ void ReadPreference(Driver&, Arguments& arguments, Json& answer) {
   answer["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
 }
 
+void EndAdvert(Driver& driver, Arguments& arguments, Json&) {
+  using enum platform::AdMediation::Ending;
+  const std::map<std::string, platform::AdMediation::Ending> endings{
+      {"reward", Reward}, {"skip", Skip}, {"fail", Fail}};
+  const auto ending = endings.find(arguments.Rest());
+  if (ending == endings.end()) throw std::invalid_argument("an advert ends with reward, skip or fail");
+  if (!TheDevice().Adverts().IsLocal()) throw std::invalid_argument("advertNetwork is not local");
+  TheDevice().Adverts().Script(ending->second);
+  driver.RunFrame();
+}
+
 void ReportStats(Driver& driver, Arguments&, Json& answer) {
   const auto timing = [](Driver::Timing ms) { return Json{{"median", ms.median}, {"p95", ms.p95}, {"max", ms.max}}; };
   const Driver::Stats stats = driver.TakeStats();
@@ -99,6 +111,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands{
     {"screen", DescribeScreen},
     {"find", Find},
     {"pref", ReadPreference},
+    {"advert", EndAdvert},
     {"background", [](Driver& driver, Arguments&, Json&) { driver.TheGame().SetInBackground(true); }},
     {"foreground", [](Driver& driver, Arguments&, Json&) { driver.TheGame().SetInBackground(false); }},
     {"shot", [](Driver& driver, Arguments& arguments, Json&) { driver.Shot(arguments.Rest()); }},

@@ -13,6 +13,8 @@ class AudioSource : public Component {
   SoundRef clip;
   /// Read by Play. A looping clip longer than ten seconds is streamed as the music, of which there is one at a time.
   bool loops = false;
+  /// From Play until Stop the music goes on unheard, and `clip` never takes its place.
+  bool silencesMusic = false;
   bool playsOnEnable = false;
   /// 0 to 1, read whenever a sound starts.
   float volume = 1;

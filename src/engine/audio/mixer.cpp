@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "platform/files.h"
@@ -75,7 +76,9 @@ Mix_Chunk* Mixer::Decoded(const AudioClip& clip) {
 void Mixer::Play(const AudioSource& source, const AudioClip& clip, float volume, bool loops, bool isOneShot) {
   if (history.size() == kHistoryLength) history.erase(history.begin());
   history.push_back(clip.name);
-  if (loops && clip.seconds > kLongestEffect) {
+  if (source.silencesMusic && !isOneShot) {
+    SetMusicSilencer(&source);
+  } else if (loops && clip.seconds > kLongestEffect) {
     PlayMusic(clip, volume);
     musicSource = &source;
     return;
@@ -110,8 +113,14 @@ void Mixer::StopMusic() {
   musicName.clear();
 }
 
+void Mixer::SetMusicSilencer(const AudioSource* source) {
+  musicSilencer = source;
+  SetMasterVolume(masterVolume);
+}
+
 void Mixer::Stop(const AudioSource& source, bool keepsOneShots) {
   if (musicSource == &source) StopMusic();
+  if (musicSilencer == &source) SetMusicSilencer(nullptr);
   for (size_t channel = 0; channel < voices.size(); ++channel) {
     if (voices[channel].source != &source || (keepsOneShots && voices[channel].isOneShot)) continue;
     Mix_HaltChannel(channel);
@@ -123,7 +132,7 @@ void Mixer::SetMasterVolume(float volume) {
   masterVolume = volume;
   if (!isOpen) return;
   Mix_MasterVolume(Level(volume));
-  Mix_VolumeMusic(Level(volume * musicVolume));
+  Mix_VolumeMusic(musicSilencer ? 0 : Level(volume * musicVolume));
 }
 
 void Mixer::SetPaused(bool paused) {

@@ -43,6 +43,7 @@ class Mixer {
 
   void PlayMusic(const AudioClip& clip, float volume);
   void StopMusic();
+  void SetMusicSilencer(const AudioSource* source);
   Mix_Chunk* Decoded(const AudioClip& clip);
 
   bool isOpen = false;
@@ -51,6 +52,7 @@ class Mixer {
   std::map<std::string, double> lastStarts;
   std::array<Voice, 16> voices;
   const AudioSource* musicSource = nullptr;
+  const AudioSource* musicSilencer = nullptr;
   _Mix_Music* music = nullptr;
   float musicVolume = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 
 namespace {
@@ -26,6 +27,8 @@ struct Finger {
   bool wasReleased = false;
   float wheel = 0;
   float queuedWheel = 0;
+  Ref<Component> captor;
+  bool isCaptured = false;
 };
 
 }  // namespace
@@ -40,10 +43,14 @@ void Screen::SetWindowSize(int width, int height) {
 namespace Input {
 
 Vec2 Position() { return ProcessState<Finger>().position; }
-bool IsHeld() { return ProcessState<Finger>().isHeld; }
-bool WasPressed() { return ProcessState<Finger>().wasPressed; }
-bool WasReleased() { return ProcessState<Finger>().wasReleased; }
+bool IsHeld() { return ProcessState<Finger>().isHeld && !ProcessState<Finger>().isCaptured; }
+bool WasPressed() { return WasReallyPressed() && !ProcessState<Finger>().isCaptured; }
+bool WasReleased() { return WasReallyReleased() && !ProcessState<Finger>().isCaptured; }
 float Wheel() { return ProcessState<Finger>().wheel; }
+
+void Capture(Component& captor) { ProcessState<Finger>().captor = captor; }
+bool WasReallyPressed() { return ProcessState<Finger>().wasPressed; }
+bool WasReallyReleased() { return ProcessState<Finger>().wasReleased; }
 
 void Press(Vec2 position) { ProcessState<Finger>().queue.push_back({Finger::Change::Press, position}); }
 void MoveTo(Vec2 position) { ProcessState<Finger>().queue.push_back({Finger::Change::Move, position}); }
@@ -53,6 +60,7 @@ void TurnWheel(float notches) { ProcessState<Finger>().queuedWheel += notches; }
 void BeginFrame() {
   Finger& finger = ProcessState<Finger>();
   finger.wasPressed = finger.wasReleased = false;
+  finger.isCaptured = finger.captor && finger.captor->IsRunning();
   finger.wheel = std::exchange(finger.queuedWheel, 0);
 
   while (!finger.queue.empty() && !finger.wasPressed && !finger.wasReleased) {

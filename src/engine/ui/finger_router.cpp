@@ -38,8 +38,8 @@ Touch TouchAt(Vec2 finger) {
 void FingerRouter::Step() {
   const Vec2 finger = Input::Position();
   if (held) Hold(finger);
-  if (held && Input::WasReleased()) Release(TouchAt(finger).control == held.Get());
-  if (Input::WasPressed()) Press(finger);
+  if (held && Input::WasReallyReleased()) Release(TouchAt(finger).control == held.Get());
+  if (Input::WasReallyPressed()) Press(finger);
   if (Input::Wheel() != 0 && !held) TurnWheel(finger, Input::Wheel());
 }
 

@@ -7,7 +7,8 @@
 
 namespace Marlo {
 
-/// Where every reward offer asks for its advert: a network video when one is ready, else a house advert, which always is.
+/// Where every reward offer asks for its advert: a network video when one is ready, else a house advert, which always
+/// is.
 class AdViewer {
  public:
   static constexpr std::string_view KeyLastForcedCrossPromoIndex = "LastForcedCrossPromoIndex";

@@ -9,6 +9,8 @@ namespace Marlo {
 class FirebaseManager {
  public:
   static FirebaseManager& GetInstance();
+  /// Makes this the service that TagManager asks. Once, at launch.
+  static void ServeSwitches();
 
   /// From the first successful start on. Until then events are dropped and the switches answer their defaults.
   bool firebaseInitialized = false;

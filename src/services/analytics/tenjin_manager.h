@@ -15,7 +15,8 @@ class TenjinManager : public Component {
 
   /// Connects if the remote switch allows it; from then on every return from the background connects again.
   void Init();
-  /// Raises the conversion value by ever smaller steps, and reports each whole value reached while the install is young.
+  /// Raises the conversion value by ever smaller steps, and reports each whole value reached while the install is
+  /// young.
   void IncrementConversionValueForImpression();
 
  private:

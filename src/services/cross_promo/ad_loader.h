@@ -65,6 +65,7 @@ class AdLoader : public Component {
   Routine DrawCrossPromoMiniAd(float waitTime);
   void PrepareLoadingCrossPromoMiniAd(const HouseAd& ad);
   Routine PlayCrossPromoMiniAdVideo();
+  void PlayMiniVideo();
   void sendEvent(bool isStart);
 
   Ref<AdsLibrary> adsLibrary;

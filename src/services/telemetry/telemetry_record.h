@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 

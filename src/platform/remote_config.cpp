@@ -1,0 +1,55 @@
+#include "platform/remote_config.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace platform {
+
+RemoteConfig::RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox)
+    : url(std::move(url)), file(std::move(file)), http(http), mailbox(mailbox), activated(LoadTextMap(this->file)) {}
+
+void RemoteConfig::Fetch(std::function<void(bool)> done) {
+  constexpr std::string_view kFileScheme = "file://";
+  if (url.empty()) {
+    mailbox.Post([done] { done(false); });
+  } else if (url.starts_with(kFileScheme)) {
+    const std::string path = PercentDecode(url.substr(kFileScheme.size()));
+    mailbox.Post([this, done, path] { done(Accept(ReadFile(path).value_or(""))); });
+  } else {
+    http.Get(url, [this, done](const HttpResponse& response) {
+      done(response.error.empty() && response.status == 200 && Accept(response.body));
+    });
+  }
+}
+
+bool RemoteConfig::Accept(std::string_view json) {
+  auto values = ParseTextMap(json);
+  if (!values) {
+    WriteLog(Severity::Warning, "the remote configuration is no JSON object of texts; the earlier values stay");
+    return false;
+  }
+  fetched = std::move(values);
+  return true;
+}
+
+void RemoteConfig::Activate() {
+  if (!fetched || *fetched == activated) return;
+
+  activated = *fetched;
+  try {
+    ReplaceFile(file, nlohmann::json(activated).dump(2));
+  } catch (const std::runtime_error& error) {
+    WriteLog(Severity::Warning, error.what());
+  }
+}
+
+std::string RemoteConfig::GetString(std::string_view key) const {
+  for (const TextMap* values : {&activated, &defaults}) {
+    if (const auto found = values->find(key); found != values->end()) return found->second;
+  }
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/http_client.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+/// Texts by key from one JSON object at an https, http or file address. Activated values are kept across launches.
+class RemoteConfig {
+ public:
+  RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox);
+
+  void SetDefaults(TextMap newDefaults) { defaults = std::move(newDefaults); }
+  /// Always asks the server. Answers false, later, without an address and for anything but an object of texts.
+  void Fetch(std::function<void(bool succeeded)> done);
+  /// Puts the last successful fetch in the place of all earlier values.
+  void Activate();
+  /// The activated value, or else the default, or else empty.
+  std::string GetString(std::string_view key) const;
+
+ private:
+  bool Accept(std::string_view json);
+
+  const std::string url;
+  const std::filesystem::path file;
+  HttpClient& http;
+  Mailbox& mailbox;
+  TextMap defaults;
+  TextMap activated;
+  std::optional<TextMap> fetched;
+};
+
+}  // namespace platform

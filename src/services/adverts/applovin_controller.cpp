@@ -1,0 +1,100 @@
+#include "services/adverts/applovin_controller.h"
+
+#include "platform/ad_mediation.h"
+#include "services/adverts/ad_placement.h"
+#include "services/service_component.h"
+
+namespace Marlo {
+namespace {
+
+using enum platform::AdMediation::Format;
+
+platform::AdMediation& Sdk() { return TheDevice().Adverts(); }
+
+}  // namespace
+
+void ApplovinController::OnCreate() {
+  if (!RegisterFirst(Instance, *this)) return;
+
+  object.KeepAcrossLevels();
+  Listen(Sdk().initialized, &ApplovinController::OnInitialized);
+}
+
+void ApplovinController::Init(AdCallback initCallback) {
+  onInitCallback = std::move(initCallback);
+  if (isReady) {
+    Answer(onInitCallback, true);
+  } else if (!std::exchange(isStarting, true)) {
+    Sdk().Initialize(AdPlacement::applovin_app_key());
+  }
+}
+
+void ApplovinController::OnInitialized() {
+  if (std::exchange(isReady, true)) return;
+
+  InitRewardedAd();
+  InitInterstitialAd();
+  Answer(onInitCallback, true);
+}
+
+void ApplovinController::InitRewardedAd() {
+  auto& events = Sdk().EventsOf(Rewarded);
+  Listen(events.loaded, [this] { Answer(onRWAdLoadCallback, true); });
+  Listen(events.loadFailed, [this] { Answer(onRWAdLoadCallback, false); });
+  Listen(events.hidden, [this] { Answer(onRWCloseCallback, rewardPending); });
+  Listen(events.displayFailed, [this] { Answer(onRWCloseCallback, false); });
+  Listen(events.rewardReceived, [this] { rewardPending = true; });
+}
+
+void ApplovinController::LoadRewardedAd(const std::string& adUnitId, AdCallback adLoadCallback) {
+  onRWAdLoadCallback = std::move(adLoadCallback);
+  rewardedAdUnitId = adUnitId;
+  Sdk().Load(Rewarded, adUnitId);
+}
+
+bool ApplovinController::IsRewardedAdAvailable() const { return Sdk().IsReady(Rewarded, rewardedAdUnitId); }
+
+void ApplovinController::ShowRewardedAd(AdCallback closeCallback) {
+  onRWCloseCallback = std::move(closeCallback);
+  if (!IsRewardedAdAvailable()) return;
+
+  rewardPending = false;
+  Sdk().Show(Rewarded, rewardedAdUnitId);
+}
+
+void ApplovinController::InitInterstitialAd() {
+  auto& events = Sdk().EventsOf(Interstitial);
+  Listen(events.loaded, [this] { Answer(onINTAdLoadCallback, true); });
+  Listen(events.loadFailed, [this] { Answer(onINTAdLoadCallback, false); });
+  Listen(events.hidden, [this] { Answer(onINTCloseCallback, true); });
+  Listen(events.displayFailed, [this] { Answer(onINTCloseCallback, false); });
+}
+
+void ApplovinController::LoadInterstitialAd(const std::string& adUnitId, AdCallback adLoadCallback) {
+  onINTAdLoadCallback = std::move(adLoadCallback);
+  interstitialAdUnitId = adUnitId;
+  Sdk().Load(Interstitial, adUnitId);
+}
+
+bool ApplovinController::IsInterstitialAdAvailable() const { return Sdk().IsReady(Interstitial, interstitialAdUnitId); }
+
+void ApplovinController::ShowIterstitialAd(AdCallback closeCallback) {
+  onINTCloseCallback = std::move(closeCallback);
+  if (IsInterstitialAdAvailable()) Sdk().Show(Interstitial, interstitialAdUnitId);
+}
+
+void ApplovinController::LoadBanner(const std::string& adUnit) {
+  bannerAdUnitId = adUnit;
+  isBannerInitialised = true;
+  Sdk().CreateBanner(adUnit);
+}
+
+void ApplovinController::ShowBanner() {
+  if (isBannerInitialised) Sdk().SetBannerShown(bannerAdUnitId, true);
+}
+
+void ApplovinController::HideBanner() {
+  if (isBannerInitialised) Sdk().SetBannerShown(bannerAdUnitId, false);
+}
+
+}  // namespace Marlo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "shell/kit/kit.h"
+
+/// The parts that every full-screen advert is laid out from, in the middle of a parent that fills the screen.
+namespace advert {
+
+/// Where the way out stands, and the countdown until there is one.
+inline constexpr Place kClosePlace = At({262, 516}, {76, 80});
+inline constexpr Place kTimerPlace = At({170, 518}, {260, 54});
+inline constexpr Place kVideoPlace = At({0, 30}, {477, 848});
+/// The video and the card under it.
+inline constexpr Place kTapPlace = At({0, -45}, {500, 1000});
+
+/// An opaque stage with a frame for the video. While it is active it alone takes the finger, and its jingle plays
+/// instead of the game's sound.
+Object& AddStage(Object& parent, std::string name);
+/// Dark while it has no picture.
+Image& AddSurface(Object& parent, std::string name, const Place& place = kVideoPlace);
+/// A capsule named `timeIndicator`; answers its `timerText`.
+Text& AddTimer(Object& parent, const Place& place = kTimerPlace);
+
+/// The card that names the promoted game.
+struct InfoCard {
+  Object& info;
+  Image& iconImage;
+  Text& gameName;
+};
+InfoCard AddInfoCard(Object& parent);
+
+}  // namespace advert

@@ -1,0 +1,127 @@
+#include "shell/service_views/house_advert_templates.h"
+
+#include "engine/video/video_player.h"
+#include "services/cross_promo/ad_loader.h"
+#include "services/cross_promo/ad_view.h"
+#include "services/cross_promo/ads_library.h"
+#include "services/cross_promo/ads_loader_mini.h"
+#include "services/cross_promo/cp_mini_rect_view.h"
+#include "shell/canvas_order.h"
+#include "shell/service_views/advert_stage.h"
+#include "shell/service_views/service_views.h"
+#include "shell/sound/sound_manager.h"
+
+using namespace Marlo;
+
+namespace {
+
+constexpr Vec2 kTileSize{130, 150};
+
+VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
+  auto& player = parent.AddChild(std::move(name)).Add<VideoPlayer>();
+  player.loops = loops;
+  return player;
+}
+
+AdView& AddFullScreenView(Object& parent) {
+  Object& root = AddCanvas(&parent, "adContainerPortrait", CanvasOrder::Advert).object;
+  auto& view = root.Add<AdView>();
+  view.statusPanel = advert::AddStage(root, "statusPanel");
+  view.videoRawImage = advert::AddSurface(root, "videoRawImage");
+
+  const advert::InfoCard card = advert::AddInfoCard(root);
+  view.info = card.info;
+  view.iconImage = card.iconImage;
+  view.gameName = card.gameName;
+  card.iconImage.object.SetActive(false);
+
+  view.timerText = advert::AddTimer(root);
+  view.timeIndicator = view.timerText->object.Parent();
+  view.onClickAdButton = AddRect(root, "onClickAdButton", advert::kTapPlace).Add<Button>();
+  view.onClickEndCardButton = AddRect(root, "onClickEndCardButton", advert::kTapPlace).Add<Button>();
+  view.closeButton = kit::CloseButton(root, "closeButton", advert::kClosePlace);
+  view.closeButton->OnClick(view, PlayTapSound);
+  kit::PopIn(view.closeButton->object);
+  kit::Pulse(view.closeButton->object, 0.08f);
+
+  for (Object* part : root.Children()) part->SetActive(false);
+  return view;
+}
+
+struct Tile {
+  Image& surface;
+  Text& name;
+  Button& button;
+};
+
+/// A framed window on the middle of a video, over the game's name.
+Tile AddTile(Object& parent, std::string surfaceName, std::string textName) {
+  Object& card = kit::Card(parent, "onClickAdButton", Fill()).object;
+  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 38));
+  Text& name = kit::Body(card, std::move(textName), Across(0, 24, 24, 10), "", 18);
+  name.wraps = false;
+  kit::Badge(card, "mark", At(Anchor::TopLeft, {22, -8}, {48, 32}), "AD", theme::kAdvert);
+
+  Button& button = kit::Tappable(card);
+  button.OnClick(button, PlayTapSound);
+  return {surface, name, button};
+}
+
+CPMiniRectView& AddStartScreenTile(Object& parent) {
+  Object& root = AddCanvas(&parent, "adContainerCrossPromoMiniRect", CanvasOrder::AdvertTile).object;
+  Object& place = AddRect(root, "CPMiniRectTransform", At(Anchor::Left, {12 + kTileSize.x / 2, -60}, kTileSize));
+  Object& panel = AddRect(place, "CPPanel");
+  panel.SetActive(false);
+  kit::PopIn(panel);
+  const Tile tile = AddTile(panel, "crossPromoMiniRawImage", "gameName");
+
+  auto& view = root.Add<CPMiniRectView>();
+  view.CPMiniRectTransform = place.Require<Rect>();
+  view.CPPanel = panel;
+  view.crossPromoMiniRawImage = tile.surface;
+  view.gameName = tile.name;
+  view.onClickAdButton = tile.button;
+  return view;
+}
+
+void BuildAdLoader(Object& root) {
+  root.Add<AdsLibrary>();
+  auto& loader = root.Add<AdLoader>();
+  loader.videoPlayerAd = AddPlayer(root, "videoPlayerAd", false);
+  loader.videoPlayerEndCard = AddPlayer(root, "videoPlayerEndCard", true);
+  loader.videoPlayerCPMiniRect = AddPlayer(root, "videoPlayerCPMiniRect", true);
+  loader.videoPlayerCPMiniRect->isHalfSize = true;
+  loader.selectedAdView = AddFullScreenView(root);
+  loader.cpMiniRectView = AddStartScreenTile(root);
+}
+
+void BuildSmallPanel(Object& root) {
+  Object& container = AddRect(root, "portraitContainer", At(Anchor::Left, {12 + kTileSize.x / 2, 120}, kTileSize));
+  container.SetActive(false);
+  const Tile tile = AddTile(container, "videoRawImage", "lblGameName");
+
+  auto& view = container.Add<AdViewMini>();
+  view.videoRawImage = tile.surface;
+  view.lblGameName = tile.name;
+  view.onClickAdButton = tile.button;
+
+  root.Add<AdsLibraryMini>();
+  auto& loader = root.Add<AdsLoaderMini>();
+  loader.portraitContainer = container;
+  loader.videoPlayerAd = AddPlayer(root, "videoPlayerAd", true);
+  loader.videoPlayerAd->isHalfSize = true;
+
+  kit::CloseButton(container, "closeButton", At(Anchor::TopRight, {0, 0}, {64, 66})).OnClick(view, [&view, &root] {
+    PlayTapSound();
+    view.TryCloseAd();
+    root.Destroy();
+  });
+}
+
+}  // namespace
+
+void AddHouseAdverts() {
+  if (!AdLoader::Instance) Instantiate({"AdLoader", BuildAdLoader});
+}
+
+Template CrossPromoMiniTemplate() { return kit::ScreenTemplate("AdsLoaderMini", BuildSmallPanel); }
