@@ -26,10 +26,8 @@ T Material::*FieldNamed(const Property<T> (&properties)[Count], std::string_view
 }  // namespace
 
 Material Material::Sea() {
-  return {.shading = Shading::Water,
-          .blend = Blend::Alpha,
-          .color = Rgb(0x3FE0D8, 0.25f),
-          .secondColor = Rgb(0x12A5D9, 1)};
+  return {
+      .shading = Shading::Water, .blend = Blend::Alpha, .color = Rgb(0x3FE0D8, 0.25f), .secondColor = Rgb(0x12A5D9, 1)};
 }
 
 void Material::SetColor(std::string_view name, Color value) { this->*FieldNamed(kColors, name) = value; }

@@ -15,6 +15,7 @@ enum MeshAttribute : GLuint {
   kWeightsAttribute,
   kInstanceRowsAttribute,
   kInstanceColorAttribute = kInstanceRowsAttribute + 3,
+  kFirstBoneAttribute,
 };
 
 /// What drawing keeps of a mesh: its measures and its copy in OpenGL, each worked out when first needed.

@@ -7,9 +7,16 @@
 struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
+
+  /// One more call.
+  void Count(int trianglesInCall) {
+    ++drawCalls;
+    triangles += trianglesInCall;
+  }
 };
 
 /// Draws the current engine's scene into the current OpenGL context, which must outlive it. It only reads the scene.
+/// One exists at a time.
 class Renderer {
  public:
   Renderer();

@@ -14,9 +14,7 @@ namespace {
 constexpr Vec4 kMirrorPoint{-1, 1, 1, 1};
 constexpr Vec4 kMirrorTurn{1, -1, -1, 1};
 
-Mat4 Mirrored(const Mat4& matrix) {
-  return glm::matrixCompMult(matrix, glm::outerProduct(kMirrorPoint, kMirrorPoint));
-}
+Mat4 Mirrored(const Mat4& matrix) { return glm::matrixCompMult(matrix, glm::outerProduct(kMirrorPoint, kMirrorPoint)); }
 
 float ToScreenColor(float linear) {
   constexpr int kSteps = 255 * 16;
