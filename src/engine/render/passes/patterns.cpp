@@ -94,7 +94,7 @@ Bitmap Caustics() {
   const Lattice cells(4, 5), bends(9, 6);
   return Bitmap::Painted(128, 128, [&](Vec2 point) {
     const float light = Clamp01(1 - 3.5f * cells.DistanceFromBorder(point + (bends.Noise(point) - 0.5f) * 0.07f));
-    return Color(Vec3(light * light), 1);
+    return Color(Vec3(light * light * 0.3f), 1);
   });
 }
 

@@ -158,7 +158,7 @@ void main() {
 #if TWO_CAUSTICS
   net = mix(net, texture(uSecondCaustics, vCaustics.xy).rgb, uCausticsMap.w);
 #endif
-  color += net * uCausticsColor.rgb * (vCaustics.z * 0.3);
+  color += net * uCausticsColor.rgb * vCaustics.z;
 #endif
   color += EMISSION;
 
