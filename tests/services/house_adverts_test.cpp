@@ -1,0 +1,173 @@
+#include "engine/scene/input.h"
+#include "engine/scene/levels.h"
+#include "engine/scene/time.h"
+#include "engine/ui/inspection.h"
+#include "services/cross_promo/ad_loader.h"
+#include "services/cross_promo/ads_library.h"
+#include "services/cross_promo/ads_loader_mini.h"
+#include "services/cross_promo/cp_mini_rect_view.h"
+#include "services_test.h"
+
+using namespace Marlo;
+using namespace testing;
+
+namespace {
+
+class HouseAdverts : public ServicesTest {
+ protected:
+  static AdsLibrary& Library() { return AdLoader::Instance->object.Require<AdsLibrary>(); }
+  bool SeesTile() const { return game.CanTap("CPPanel/onClickAdButton"); }
+};
+
+TEST_F(HouseAdverts, WithoutANetworkTheHouseAdvertRunsTenSecondsAndPaysOnce) {
+  LaunchToStartScreen();
+  TakeEvents();
+  const HouseAd ad = *Library().selectedAd;
+  const std::string tag = ad.EventTag(true);
+  Time::SetScale(0);
+
+  AskForReward();
+  EXPECT_EQ(game.Text("timerText"), "10 s Remaining");
+  game.Wait(1.1);
+  EXPECT_EQ(game.Text("timerText"), "9 s Remaining");
+  EXPECT_EQ(game.Text("gameName"), ad.name);
+  EXPECT_FALSE(game.CanTap("onClickEndCardButton"));
+
+  game.Wait(8.5);
+  game.Tap("onClickEndCardButton");
+  EXPECT_THAT(TheDevice().OpenedLinks(),
+              ElementsAre(ad.storelink + "&referrer=utm_source%3Dcom.quorbel.tidecrown%26utm_medium%3D_Marlo_AD"));
+  EXPECT_FALSE(game.CanTap("closeButton"));
+  EXPECT_THAT(answers, IsEmpty());
+
+  game.Wait(0.8);
+  game.Tap("closeButton");
+  EXPECT_FALSE(game.TryTap("adContainerPortrait/closeButton"));
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre("TestAdWatchCalled", "gae_RewadwatchClicked", "TestCrossPromoOpen", "gView_" + tag,
+                          "gaeCrossPromoClickedOnline", "gURL_" + tag, "gaeCrossPromoStoreOpenOnline",
+                          "TestCrossPromoComplete", "gaeCrossPromoShowCompletedOnline"));
+}
+
+TEST_F(HouseAdverts, AnOpenAdvertTakesAllInput) {
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}}});
+  AskForReward();
+  game.RunFrame();
+  EXPECT_THAT(ui::PressableButtons(), ElementsAre(Field(&ui::ButtonOnScreen::path, HasSubstr("adContainerPortrait"))));
+  game.Down({20, 900});
+  EXPECT_FALSE(Input::WasPressed() || Input::IsHeld());
+  game.Up();
+
+  WatchAdvert();
+  game.Down({1070, 5});
+  EXPECT_TRUE(Input::WasPressed());
+}
+
+TEST_F(HouseAdverts, AnEmptyCatalogueStillPays) {
+  Launch({.preferences = {{"gameOpenCounter", 5}}});
+  game.RunFrame();
+  Library().SetAds({});
+  game.Wait(4);
+  AskForReward();
+  WatchAdvert();
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_THAT(TakeEvents(), IsSupersetOf({"gView_", "gaeCrossPromoShowCompletedOffline"}));
+}
+
+TEST_F(HouseAdverts, TheDrawFollowsTheWeightsOfOtherGames) {
+  LaunchToStartScreen();
+  Library().SetAds(ParseHouseAds(R"({"ads": [
+      {"name": "three", "bundleId": "a", "clipWeight": 3, "unknown": true},
+      {"name": "ours", "bundleId": "com.quorbel.tidecrown", "clipWeight": 9},
+      {"name": "blank", "bundleId": " ", "clipWeight": 9},
+      {"name": "never", "bundleId": "b"},
+      {"name": "five", "bundleId": "c", "clipWeight": 5}]})"));
+  EXPECT_THAT(Library().adsWeight, ElementsAre(FieldsAre(0, 2), FieldsAre(3, 2), FieldsAre(3, 7)));
+
+  std::map<std::string, double> drawn;
+  for (int i = 0; i < 800; ++i) ++drawn[Library().Draw()->name];
+  EXPECT_THAT(drawn, ElementsAre(Pair("five", DoubleNear(500, 60)), Pair("three", DoubleNear(300, 60))));
+
+  Library().SetAds({{.name = "first", .bundleId = "a"}, {.name = "second", .bundleId = "b"}});
+  EXPECT_EQ(Library().Draw()->name, "first");
+}
+
+TEST(HouseAd, ItsTagComesFromTheStoreLink) {
+  EXPECT_EQ(HouseAd{.storelink = "x?a=b&id=com.example.seagame"}.EventTag(true), "OwnAdON_ZEB_exampleseagame");
+  EXPECT_EQ(HouseAd{.storelink = "one.two"}.EventTag(false), "OwnAdOFF_ZEB_two");
+  EXPECT_EQ(HouseAd{.storelink = "id=plain"}.EventTag(true), "OwnAdON_ZEB_");
+}
+
+TEST_F(HouseAdverts, EachRegionReadsItsOwnCatalogueAndHasAllItsMedia) {
+  for (const int isRegional : {0, 1}) {
+    LaunchToStartScreen({.preferences = {{"IsChineseVersion", isRegional}}});
+    ASSERT_EQ(Library().allAdsGP.size(), 3u);
+    for (const HouseAd& ad : Library().allAdsGP) {
+      EXPECT_EQ(ad.storelink.starts_with("https://cn."), isRegional);
+      for (const std::string& file : {ad.icon_name + ".png", ad.videoname + ".ogv", ad.endcardname + ".ogv"}) {
+        EXPECT_TRUE(platform::FindAsset(ad.MediaPath(file))) << ad.MediaPath(file);
+      }
+    }
+  }
+}
+
+TEST_F(HouseAdverts, TheTileShowsOnlineFromTheSecondGameOn) {
+  for (const auto& [games, isOnline, isShown] : {std::tuple{1, true, false}, {2, false, false}, {2, true, true}}) {
+    game.options.device.isOnline = isOnline;
+    LaunchToStartScreen({.preferences = {{"TotalGameCount", games}}});
+    EXPECT_EQ(SeesTile(), isShown) << games << " " << isOnline;
+  }
+}
+
+TEST_F(HouseAdverts, TheTileIsCountedOncePerShowAndStaysAwayOnceStopped) {
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}}});
+  AdLoader& loader = *AdLoader::Instance;
+  const auto show = [&] {
+    loader.ShowCrossPromoMiniAd();
+    game.Wait(0.1);
+    return SeesTile();
+  };
+  EXPECT_TRUE(show());
+  EXPECT_EQ(Prefs().GetInt("CrossPromoAdCounter"), 1);
+
+  loader.StopCrossPromoMiniVideo();
+  loader.ShowCrossPromoMiniAd();
+  loader.StopCrossPromoMiniVideo();
+  game.Wait(0.1);
+  EXPECT_FALSE(SeesTile());
+  EXPECT_TRUE(show());
+
+  loader.ForceStopCrossPromoMiniVideo();
+  EXPECT_FALSE(show()) << "its video still plays";
+  loader.SelectCrossPromoMiniAd(0);
+  EXPECT_TRUE(show());
+  EXPECT_EQ(Prefs().GetInt("CrossPromoAdCounter"), 3);
+
+  game.Tap("CPPanel/onClickAdButton");
+  EXPECT_THAT(TheDevice().OpenedLinks(), ElementsAre(Library().CPMini_SelectedAd->ConversionURL()));
+}
+
+TEST_F(HouseAdverts, TheRemoteSwitchMovesTheTileToTheRightEdge) {
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}}, .remote = {{"CrossPromoMiniRectPosition", "2"}}});
+  const Place place = AdLoader::Instance->cpMiniRectView->CPMiniRectTransform->GetPlace();
+  EXPECT_EQ(place.anchorMin, Anchor::Right);
+  EXPECT_EQ(place.position, Vec2(-30, -225));
+  EXPECT_TRUE(SeesTile());
+}
+
+TEST_F(HouseAdverts, TheSmallPanelOpensOnAReturnToTheLevelAndReportsNothing) {
+  LaunchToStartScreen({.remote = {{"CrossPromoMiniOn", "1"}}});
+  EXPECT_FALSE(AdsLoaderMini::Instance);
+  Levels::Load(0);
+  game.Wait(1);
+  TakeEvents();
+
+  game.Tap("portraitContainer/onClickAdButton");
+  EXPECT_THAT(TheDevice().OpenedLinks(), ElementsAre(HasSubstr("&referrer=")));
+  EXPECT_THAT(TakeEvents(), IsEmpty());
+  game.Tap("portraitContainer/closeButton");
+  EXPECT_FALSE(AdsLoaderMini::Instance);
+}
+
+}  // namespace
