@@ -11,6 +11,9 @@ void PlayerCanvas::Start() {
 }
 
 void PlayerCanvas::LateUpdate() {
+  // The player's plate has no shark before the first match.
+  if (!object.Parent()) return;
+
   // The plate rides on the growing visuals but keeps its size.
   constexpr float kUnit = 0.062f;
   object.SetLocalScale(kUnit / object.Parent()->WorldScale().x);
