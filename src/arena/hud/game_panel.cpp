@@ -1,6 +1,7 @@
 #include "arena/hud/game_panel.h"
 
 #include "arena/match/game_manager.h"
+#include "arena/result/panel_game_over.h"
 #include "arena/sharks/player_controller.h"
 #include "core/constants.h"
 #include "core/tag_manager.h"
@@ -8,6 +9,7 @@
 #include "data/quests/quest_data.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/levels.h"
+#include "keys/key_manager_ui.h"
 #include "services/adverts/mobile_ads_manager.h"
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
@@ -136,6 +138,7 @@ Routine GamePanel::LoadGameOver(int type, float delay) {
   countdownSource->Stop();
   for (const Ref<Object>& part : {goTimeCounter, resourceBar, goKilledScore, tutorial}) part->SetActive(false);
   txtLast10Sec->object.SetActive(false);
+  KeyManagerUI::Instance->KeyBarSetActive(false);
   co_await Seconds(delay);
 
   auto& adverts = Marlo::MobileAdsManager::GetInstance();
@@ -154,6 +157,7 @@ void GamePanel::ShowGameOverLeaderboard() {
     hub.LoadStorePanel(Panel::Victory);
   } else {
     goGameOver = Instantiate(panelGameOverPrefabs, hub.GameCanvas.Get());
+    goGameOver->Require<PanelGameOver>().AssignMyValues(gameOverType);
   }
   onResultShown();
 }

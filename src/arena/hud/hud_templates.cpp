@@ -2,7 +2,9 @@
 
 #include "arena/hud/game_leader_board.h"
 #include "arena/hud/game_panel.h"
+#include "arena/result/panel_game_over.h"
 #include "engine/audio/audio_source.h"
+#include "keys/key_manager_ui.h"
 #include "shell/kit/kit.h"
 
 namespace {
@@ -60,6 +62,8 @@ Template GamePanelTemplate() {
     hud.txtScoreIndicator = AddHiddenLabel(root, "txtScoreIndicator", 110, "+1", 52, theme::kCoins);
     hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 120, "LEVEL UP!", 40, theme::kGo);
     hud.txtBonusLevel = AddHiddenLabel(root, "txtBonusLevel", 120, "BONUS LEVEL", 42, theme::kCoins);
+    AddKeyBar(root, At(Anchor::TopRight, {-100, -106}, kKeyBarSize));
+    hud.panelGameOverPrefabs = PanelGameOverTemplate();
     hud.tutorial = AddTutorial(root, hud);
   });
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/off_screen_indicator.h"
+#include "keys/key_manager_ui.h"
 #include "shell/effects/effects.h"
 #include "shell/kit/kit.h"
 
@@ -77,6 +78,7 @@ void AddSharksAndPrey(GameManager& game) {
   game.NPCGenerator->SetActive(false);
   auto& spawner = game.NPCGenerator->Add<HumanSpawner>();
   spawner.NPCContainer = game.NPCContainer;
+  spawner.keyPrefab = CollectableKeyTemplate(1.7f);
   spawner.humanPrefabs = HumanTemplates();
   spawner.fishPrefabs = FishTemplates();
   Physics::IgnoreLayers(kPreyLayer, kPreyLayer);

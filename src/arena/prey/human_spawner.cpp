@@ -1,7 +1,10 @@
 #include "arena/prey/human_spawner.h"
 
 #include "arena/match/game_manager.h"
+#include "core/tag_manager.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/random.h"
+#include "keys/key_manager_ui.h"
 
 void HumanSpawner::OnCreate() {
   if (Instance) {
@@ -11,7 +14,14 @@ void HumanSpawner::OnCreate() {
   Instance = this;
 }
 
-void HumanSpawner::Start() { InitSpawner(DesiredFishAmount); }
+void HumanSpawner::Start() {
+  InitSpawner(DesiredFishAmount);
+  if (Prefs().GetInt("TotalGameCount", 1) < TagManager::GetCollectKeyStartLevel()) {
+    KeyManagerUI::Instance->KeyBarSetActive(false);
+  } else {
+    SpawnKey();
+  }
+}
 
 void HumanSpawner::InitSpawner(float desiredAmount) {
   const auto& templates = GameManager::Instance->IsAboveWater() ? humanPrefabs : fishPrefabs;

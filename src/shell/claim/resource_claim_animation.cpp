@@ -82,8 +82,9 @@ void ResourceClaimAnimation::PlayResourceClaimAnimation(int _type, int _total, O
 }
 
 void ResourceClaimAnimation::PlayResourceClaimAnimationPGBoard(int _type, int _total, Object& _startPos,
-                                                               Object& _endPos, Object& canvas, Callback funcTocall) {
-  StartRoutine(FlyOverBoard(Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall))));
+                                                               Object& _endPos, Object& canvas, Callback funcTocall,
+                                                               BoardFlight style) {
+  StartRoutine(FlyOverBoard(Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall)), style));
 }
 
 Object& ResourceClaimAnimation::AddIcon(const Flight& flight) const {
@@ -129,7 +130,7 @@ Routine ResourceClaimAnimation::Fly(Flight flight) {
   if (flight.done) flight.done();
 }
 
-Routine ResourceClaimAnimation::FlyOverBoard(Flight flight) {
+Routine ResourceClaimAnimation::FlyOverBoard(Flight flight, BoardFlight style) {
   constexpr float afterBornMove = 0.5f;
   constexpr float moveTocounter = 1;
   const float scale = Screen::Width() / Canvas::kReference.x;
@@ -137,13 +138,14 @@ Routine ResourceClaimAnimation::FlyOverBoard(Flight flight) {
     Log::F("Canvas Scaler --> {}", scale);
     Object& icon = AddIcon(flight);
     tween::Sequence(*this)
-        .Append(tween::Move(icon, flight.start + RandomOffset(200 * scale), afterBornMove))
+        .Append(tween::Move(icon, flight.start + RandomOffset(1) * Vec3(style.scatter.value_or(Vec2(200 * scale)), 0),
+                            afterBornMove))
         .Append(tween::Move(icon, flight.target, moveTocounter))
         .SetEase(Ease::Linear);
     tween::RotateBy(icon, {0, 180, 0}, 0.5f).SetLoops(2, Loop::Incremental);
     co_await Seconds(kIconPause);
   }
-  co_await Seconds(1.5f);
+  co_await Seconds(style.DestroyTime);
 
   if (flight.layer) flight.layer->Destroy();
   if (flight.done) flight.done();

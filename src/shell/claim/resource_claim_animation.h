@@ -2,9 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/graphic.h"
+
+struct BoardFlight {
+  /// How far icons scatter, in screen pixels; by default 200 reference units each way.
+  std::optional<Vec2> scatter;
+  /// Seconds from the last icon's start to the end.
+  float DestroyTime = 1.5f;
+};
 
 /// Flies icons from a reward to its counter. What a claim grants is credited exactly once: while the counter jumps, or
 /// at once when the level or the game ends sooner. The first of a level counts.
@@ -31,7 +39,7 @@ class ResourceClaimAnimation : public Component {
                                   Callback funcTocall = {});
   /// Scatters spinning icons first. Credits nothing.
   void PlayResourceClaimAnimationPGBoard(int _type, int _total, Object& _startPos, Object& _endPos, Object& canvas,
-                                         Callback funcTocall = {});
+                                         Callback funcTocall = {}, BoardFlight style = {});
 
   /// Credits after 0.4 s and shows the balance on the text. The grant stands from this call, started or not.
   Routine JumpText(Ref<Object> textToJumpGo, int resourceType, int resourceAmount);
@@ -71,7 +79,7 @@ class ResourceClaimAnimation : public Component {
   Flight Prepare(int type, int total, Object& start, Object& end, Object& canvas, Callback done);
   Object& AddIcon(const Flight& flight) const;
   Routine Fly(Flight flight);
-  Routine FlyOverBoard(Flight flight);
+  Routine FlyOverBoard(Flight flight, BoardFlight style);
   GrantRef Promise(int type, int amount);
   void Credit(const GrantRef& grant);
   Routine Jump(Ref<Object> counter, GrantRef grant);

@@ -229,12 +229,16 @@ Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon) {
   return panel;
 }
 
-PageParts Page(Object& root, std::string title, std::string closeName) {
-  constexpr float kHeaderHeight = 128;
-  Image& sea = AddImage(root, "sea", Fill(), Resources::LoadSprite("Images/Kit/sea"));
+Image& Sea(Object& parent) {
+  Image& sea = AddImage(parent, "sea", Fill(), Resources::LoadSprite("Images/Kit/sea"));
   sea.fit = Image::Fit::Cover;
   sea.blocksInput = true;
+  return sea;
+}
 
+PageParts Page(Object& root, std::string title, std::string closeName) {
+  constexpr float kHeaderHeight = 128;
+  Sea(root);
   Object& column = Column(root);
   return {AddRect(column, "content", Fill(0, kHeaderHeight, 0, 0)),
           Ribbon(column, At(Anchor::Top, {0, -62}, {360, 84}), std::move(title), theme::kCoral),

@@ -71,6 +71,8 @@ Image& Backdrop(Object& parent, float opacity = 0.72f);
 /// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units
 /// free.
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
+/// An opaque under-water picture that fills and blocks the parent.
+Image& Sea(Object& parent);
 /// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
 struct PageParts {
   /// The reference's width and the screen's height, below the title.

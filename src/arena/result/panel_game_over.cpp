@@ -1,0 +1,181 @@
+#include "arena/result/panel_game_over.h"
+
+#include "arena/hud/game_leader_board.h"
+#include "arena/hud/game_panel.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/map_manager.h"
+#include "arena/result/game_over_leaderboard_entry.h"
+#include "arena/sharks/player_controller.h"
+#include "core/constants.h"
+#include "core/localization/localization_manager.h"
+#include "core/store_panel.h"
+#include "core/tag_manager.h"
+#include "data/player/resources_data.h"
+#include "engine/scene/engine.h"
+#include "keys/pg_board.h"
+#include "keys/pg_board_loader.h"
+#include "services/adverts/ad_viewer.h"
+#include "services/adverts/mobile_ads_manager.h"
+#include "services/prompts/idfa_access_controller.h"
+#include "services/prompts/rate_game.h"
+#include "shell/claim/resource_claim_animation.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/kit/theme.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+constexpr int kRankingRows = 5;
+constexpr float kDeclineSeconds = 0.8f;
+
+}  // namespace
+
+void PanelGameOver::OnCreate() {
+  if (!Instance) Instance = this;
+  GameLeaderBoard& live = *GameLeaderBoard::Instance;
+  live.Sort();
+  rankingList = live.playersList;
+  live.object.SetActive(false);
+}
+
+void PanelGameOver::AssignMyValues(int type) {
+  TagGameOver = TagManager::IsendPanelUItypeEnabled();
+  const GamePanel& hud = *GamePanel::sharedInstance;
+  hud.UpdateBrawlSharkKillQuest();
+  hud.UpdateBrawlScoreComplete();
+  hud.UpdateBrawlLevelCompleteQuest();
+
+  gameStatus = type;
+  ShowOutcome();
+  if (type != GameOverType::KilledInAction || TagManager::IsKilledInActionLevelProgressionEnabled()) {
+    Prefs().SetInt(Constants::totalVictory, Prefs().GetInt(Constants::totalVictory) + 1);
+  }
+  ShowRanking();
+
+  coin = GameManager::Instance->PlayerShark().score;
+  txtRewardValue->text = std::to_string(kPlainReward);
+  txtRewardedValueB->text = "+" + std::to_string(kPlainReward);
+  Marlo::IDFAAccessController::AskIDFAAccessAtLevel(Prefs().GetInt("TotalGameCount", 2) - 1);
+  Marlo::RateGame::Instance().RateGameIfEligible();
+}
+
+void PanelGameOver::ShowOutcome() {
+  if (gameStatus == GameOverType::KilledInAction) {
+    SoundManager::sharedInstance->PlayDefeatSFX();
+    txtTitle->text = Localize("Killed in Action");
+    txtTitle->fontSize = 50;
+    txtTitle->color = theme::kDanger;
+    return;
+  }
+
+  SoundManager::sharedInstance->PlayVictorySFX();
+  txtTitle->text = Localize("Victory");
+  txtTitle->color = theme::kCoins;
+  if (gameStatus == GameOverType::BonusWin) txtTotalReward->object.SetLocalPosition({-30, -160, 0});
+  const bool isNewestMap = MapManager::Instance->currentMapIndex + 1 == Prefs().GetInt(Constants::levelUnderWater);
+  mapProgressionPanel->SetActive(gameStatus == GameOverType::RegularWin && isNewestMap);
+}
+
+void PanelGameOver::ShowRanking() {
+  if (gameStatus == GameOverType::BonusWin) {
+    Instantiate(bonusLevelPrefabs, rows.Get()).Find("txtRewardValue")->Require<Text>().text = "0";
+  } else {
+    DebugLog("HERE");
+    for (int rank = 0; rank < std::min<int>(kRankingRows, rankingList.size()); ++rank) {
+      Instantiate(leaderBoardEntryPrefabs, rows.Get())
+          .Require<GameOverLeaderboardEntry>()
+          .AssignMyValues(rank, *rankingList[rank]);
+    }
+  }
+  imgCrown->SetParent(&rows->Child(0), false);
+  imgCrown->SetLocalPosition({-40, 65, 0});
+}
+
+void PanelGameOver::Start() {
+  Listen(PGBoard::onOpenClose, &PanelGameOver::CheckRewardBtnFillAnim);
+  for (const auto& button : {btnRewardMultiplier, btnRewardMultiplierB})
+    button->OnClick(*this, &PanelGameOver::RewardMultiplierCallBack);
+  for (const auto& button : {btnCrossCallBack, btnNextB}) button->OnClick(*this, &PanelGameOver::NoThanksBtnCallback);
+  ShowBalance();
+
+  A->SetActive(!TagGameOver);
+  object.Require<Image>().SetEnabled(!TagGameOver);
+  for (const auto& part : {B, ScoreBarB, PanelB}) part->SetActive(TagGameOver);
+  txtTotalReward->text = Localize("TOTAL REWARD") + " + " + std::to_string(coin);
+
+  if (PGBoard::getUnlockedKeysAmount() < PGBoard::puzzleGameUnlockedKeysAmount) {
+    CheckRewardBtnFillAnim(false);
+  } else {
+    PgBoardLoader::Instance().GetPgBoard(*UIManager::sharedInstance->GameCanvas);
+  }
+}
+
+void PanelGameOver::ShowBalance() {
+  const int coins = ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex);
+  txtCoinsValue->text = txtPlayerCoinB->text = StorePanel::GetStringFromValue(coins);
+}
+
+void PanelGameOver::CheckRewardBtnFillAnim(bool isOpen) {
+  if (isOpen) return;
+
+  if (TagManager::IsSpinMeterEnabled()) {
+    HideButtons();
+    spinMeter->SetActive(true);
+  } else if (TagManager::IsRewardMultiAnimationEnabled()) {
+    btnCrossTextNoThanks->SetActive(false);
+    btnCrossTextTapToContinue->SetActive(true);
+    StartFillAnimation();
+  }
+  ShowBalance();
+}
+
+void PanelGameOver::StartFillAnimation() {
+  Object& btnRewardRect = btnRewardMultiplier->object;
+  rewardRectSeq = tween::Scale(btnRewardRect, 1.15f, 0.7f).SetLoops(kForever, Loop::Yoyo);
+  imgRewardFillBar->object.Parent()->SetActive(true);
+  tween::Sequence(*this)
+      .Append(tween::Fill(imgRewardFillBar, 0, 10).SetEase(Ease::Linear))
+      .AppendCallback([this] { rewardRectSeq.Kill(); })
+      .Append(tween::Scale(btnRewardRect, 0, 0.25f))
+      .AppendCallback([&btnRewardRect] { btnRewardRect.SetActive(false); });
+}
+
+void PanelGameOver::HideButtons() {
+  for (const auto& button : {btnCrossCallBack, btnRewardMultiplier, btnNextB, btnRewardMultiplierB})
+    button->object.SetActive(false);
+}
+
+void PanelGameOver::RewardMultiplierCallBack() {
+  PlayTapSound();
+  HideButtons();
+  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+      Guarded([this](bool) { StartRoutine(GiveRewardDoubleAndClosePanelSequence(0)); }), "DoubleRew");
+}
+
+Routine PanelGameOver::GiveRewardDoubleAndClosePanelSequence(int rewardValue) {
+  const int amount = rewardValue > 0 ? rewardValue : kPlainReward;
+  if (txtPlayerCoinAmount) txtPlayerCoinAmount->text = std::to_string(amount);
+  SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
+  ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(
+      ResourceIndex::coinsIndex, 7, btnNextB->object, txtCoinsValue->object, *UIManager::sharedInstance->GameCanvas,
+      (TagGameOver ? txtPlayerCoinB : txtCoinsValue)->object, amount);
+  co_await Seconds(1.8f);
+
+  CrossCallBack();
+}
+
+void PanelGameOver::NoThanksBtnCallback() {
+  PlayTapSound();
+  HideButtons();
+  const auto leave = Guarded([this](bool) { CallAfter(kDeclineSeconds, [this] { CrossCallBack(); }); });
+
+  auto& adverts = Marlo::MobileAdsManager::GetInstance();
+  if (TagManager::IsInterstitialEnabledAfterGameOver() || !adverts.IsInterstitialAdAvialable()) {
+    leave(false);
+    return;
+  }
+  adverts.ReportInterstitial(gameStatus == GameOverType::KilledInAction ? "PanelGameOverLose" : "PanelGameOverWin");
+  adverts.ShowInterstitial(leave);
+}
+
+void PanelGameOver::CrossCallBack() { GamePanel::sharedInstance->CrossCallBack(); }

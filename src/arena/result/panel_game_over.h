@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+class PlayerController;
+
+/// The result of a match, with one advert for extra coins; the coins scored were paid during the match.
+class PanelGameOver : public Component {
+ public:
+  static constexpr int kPlainReward = 30;
+  static inline Ref<PanelGameOver> Instance;
+
+  Ref<Text> txtTitle;
+  Ref<Text> txtTotalReward;
+  Ref<Object> imgCrown;
+  /// The parent of the ranking's rows, or of the bonus block.
+  Ref<Object> rows;
+  Template leaderBoardEntryPrefabs;
+  Template bonusLevelPrefabs;
+  Ref<Object> mapProgressionPanel;
+  Ref<Object> spinMeter;
+  /// The coins of the player's row; none when the player is not among the rows.
+  Ref<Text> txtPlayerCoinAmount;
+
+  // Layout A, on the screen's own background.
+  Ref<Object> A;
+  Ref<Text> txtCoinsValue;
+  Ref<Button> btnRewardMultiplier;
+  Ref<Text> txtRewardValue;
+  Ref<Image> imgRewardFillBar;
+  Ref<Button> btnCrossCallBack;
+  Ref<Object> btnCrossTextNoThanks;
+  Ref<Object> btnCrossTextTapToContinue;
+
+  // Layout B, on a panel.
+  Ref<Object> B;
+  Ref<Object> PanelB;
+  Ref<Object> ScoreBarB;
+  Ref<Text> txtPlayerCoinB;
+  Ref<Button> btnRewardMultiplierB;
+  Ref<Text> txtRewardedValueB;
+  Ref<Button> btnNextB;
+
+  /// Right after the screen is made, with a GameOverType.
+  void AssignMyValues(int type);
+  void RewardMultiplierCallBack();
+  void NoThanksBtnCallback();
+  /// Makes the offer, unless the key board has just opened.
+  void CheckRewardBtnFillAnim(bool isOpen);
+  /// Pays `rewardValue`, or the plain reward for 0, and leaves.
+  Routine GiveRewardDoubleAndClosePanelSequence(int rewardValue);
+  void CrossCallBack();
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void ShowOutcome();
+  void ShowRanking();
+  void ShowBalance();
+  void StartFillAnimation();
+  void HideButtons();
+
+  int gameStatus = 0;
+  int coin = 0;
+  /// Layout B.
+  bool TagGameOver = false;
+  std::vector<Ref<PlayerController>> rankingList;
+  Tween rewardRectSeq;
+};
+
+Template PanelGameOverTemplate();

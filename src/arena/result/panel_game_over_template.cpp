@@ -1,0 +1,144 @@
+#include "arena/result/game_over_leaderboard_entry.h"
+#include "arena/result/map_progression.h"
+#include "arena/result/panel_game_over.h"
+#include "arena/result/spin_meter_level_complete.h"
+#include "shell/kit/kit.h"
+
+namespace {
+
+constexpr Place kBalance = At(Anchor::TopRight, {-100, -50}, {164, 46});
+constexpr Place kOffer = At({0, -270}, {400, 120});
+constexpr Place kWayOut = At({0, -410}, {320, 72});
+
+void BuildRow(Object& root) {
+  root.Add<Rect>().SetPlace(At(Anchor::Left, {}, {}));
+  auto& row = root.Add<GameOverLeaderboardEntry>();
+  row.imgBackground = kit::Card(root, "imgBackground", Fill(), kWhite);
+  row.txtRankTitle = AddText(root, "txtRankTitle", At({48, 3}, {64, 44}), "", 30);
+  row.txtName = AddText(root, "txtName", At({152, 3}, {130, 44}), "", 30);
+  row.txtName->align = Text::Align::Left;
+  row.goScoreBar = AddRect(root, "goScoreBar", At({}, {}));
+  kit::Pill(*row.goScoreBar, "coins", "txtScore", At({8, 3}, {100, 34}), kit::Icon("coin"));
+}
+
+void BuildBonusBlock(Object& root) {
+  root.Add<Rect>().SetPlace(At(Anchor::Left, {70, 230}, {}));
+  Object& card = kit::Card(root, "card", At({195, -80}, {420, 250})).object;
+  kit::Body(card, "title", At({0, 74}, {360, 56}), "BONUS LEVEL", 44);
+  kit::Picture(card, "picture", At({-80, -30}, {140, 140}), kit::Icon("coin-pile"));
+  kit::Heading(card, "txtRewardValue", At({80, -30}, {160, 90}), "", 76, theme::kCoins);
+}
+
+/// Answers the text of the amount.
+Text& AddAmount(KitButton& button) {
+  Object& face = button.face->object;
+  button.icon->object.Require<Rect>().SetPlace(At(Anchor::Left, {62, 0}, {76, 76}));
+  kit::Picture(face, "coin", At(Anchor::Right, {-58, 0}, {66, 66}), kit::Icon("coin"));
+  return kit::Heading(face, "amount", Fill(110, 4, 100, 4), "", 62);
+}
+
+void AddDial(Object& parent, SpinMeterLevelComplete& meter) {
+  constexpr float kRadius = 170;
+  Object& dial = AddRect(parent, "dial", At({0, -318}, {}));
+  const auto sector = [&](float radius, float from, float to, Color color) {
+    Image& image = AddImage(dial, "sector", At({}, Vec2(2 * radius)), Resources::LoadSprite("Images/Kit/disc"), color);
+    image.fill = Image::Fill::Clockwise;
+    image.fillAmount = (to - from) / 360;
+    image.object.SetLocalRotation(Euler(0, 0, to));
+  };
+
+  sector(kRadius + 7, -92, 92, theme::kInk);
+  for (const auto& [from, to, multiplier] : kSpinMeterBands) {
+    sector(kRadius, from + 0.8f, to - 0.8f,
+           multiplier == 5   ? theme::kGo
+           : multiplier == 3 ? theme::kCoins
+                             : theme::kCoral);
+    const Vec2 middle = Euler(0, 0, (from + to) / 2) * Vec3(0, kRadius - 38, 0);
+    kit::Heading(dial, "factor", At(middle, {70, 50}), fmt::format("x{}", multiplier), multiplier == 5 ? 46 : 34);
+  }
+  sector(kRadius - 78, -92, 92, theme::kInk);
+
+  meter.indicator = AddRect(dial, "indicator", At({}, {})).SetLocalRotation(Euler(0, 0, 90));
+  AddImage(*meter.indicator, "needle", At({0, 46}, {46, 138}), Resources::LoadSprite("Images/Kit/needle"));
+}
+
+Object& AddSpinMeter(Object& parent) {
+  Object& root = AddRect(parent, "spinMeter");
+  root.SetActive(false);
+  Object& content = AddRect(root, "content");
+
+  auto& meter = root.Add<SpinMeterLevelComplete>();
+  AddDial(content, meter);
+  KitButton& watch =
+      kit::PushButton(content, "btnWatchAd", At({0, -404}, {360, 108}), {.icon = "advert", .color = theme::kAdvert});
+  kit::Pulse(watch.object);
+  meter.btnWatchAd = watch;
+  meter.txtRewardValue = AddAmount(watch);
+  meter.btnNext = kit::QuietButton(content, "btnNext", At({0, -508}, {260, 68}), "No thanks");
+  return root;
+}
+
+void AddLayoutA(PanelGameOver& panel) {
+  Object& group = AddRect(panel.object, "A");
+  panel.A = group;
+  panel.txtCoinsValue = kit::Pill(group, "balance", "txtCoinsValue", kBalance, kit::Icon("coin"));
+
+  KitButton& offer = kit::PushButton(group, "btnRewardMultiplier", kOffer, {.icon = "advert", .color = theme::kAdvert});
+  panel.btnRewardMultiplier = offer;
+  panel.txtRewardValue = AddAmount(offer);
+  panel.imgRewardFillBar = kit::Bar(offer.object, "timer", "imgRewardFillBar", Across(0, -16, 20, 30), theme::kCoins);
+  panel.imgRewardFillBar->object.Parent()->SetActive(false);
+
+  KitButton& wayOut = kit::QuietButton(group, "btnCrossCallBack", kWayOut, "No thanks");
+  panel.btnCrossCallBack = wayOut;
+  panel.btnCrossTextNoThanks = wayOut.label->object;
+  panel.btnCrossTextTapToContinue =
+      kit::Heading(wayOut.face->object, "btnCrossTextTapToContinue", Fill(8), "Tap to continue", theme::kBodySize)
+          .object;
+  panel.btnCrossTextTapToContinue->SetActive(false);
+}
+
+void AddLayoutB(PanelGameOver& panel) {
+  Object& group = AddRect(panel.object, "B");
+  panel.B = group;
+  panel.txtPlayerCoinB = kit::Pill(panel.object, "ScoreBarB", "txtPlayerCoinB", kBalance, kit::Icon("coin"));
+  panel.ScoreBarB = panel.txtPlayerCoinB->object.Parent();
+
+  KitButton& offer =
+      kit::PushButton(group, "btnRewardMultiplierB", kOffer, {.icon = "advert", .color = theme::kAdvert});
+  panel.btnRewardMultiplierB = offer;
+  panel.txtRewardedValueB = AddAmount(offer);
+  panel.btnNextB = kit::PushButton(group, "btnNextB", kWayOut, {.label = "NEXT", .icon = "next"});
+}
+
+void Build(Object& root) {
+  auto& background = root.Add<Image>();
+  background.color = WithAlpha(theme::kDeep, 0.72f);
+  background.bottomTint = Color(0.5f, 0.5f, 0.6f, 1.25f);
+
+  auto& panel = root.Add<PanelGameOver>();
+  panel.PanelB = kit::Panel(root, "PanelB", At({0, 186}, {612, 620}), theme::kPlain).object;
+  panel.txtTitle = kit::Heading(root, "txtTitle", At({0, 436}, {460, 100}), "", 84);
+  kit::PopIn(panel.txtTitle->object);
+  panel.rows = AddRect(root, "rows", At({14, 20}, {530, 0}));
+  panel.leaderBoardEntryPrefabs = {"GameOverLeaderboardEntry", BuildRow};
+  panel.bonusLevelPrefabs = {"bonusLevel", BuildBonusBlock};
+
+  // The crown's place is above the left end of the first row; its picture leans over the corner from there.
+  panel.imgCrown = AddRect(root, "imgCrown", At({}, {}));
+  kit::Picture(*panel.imgCrown, "picture", At({46, -22}, {72, 72}), kit::Icon("crown"))
+      .object.SetLocalRotation(Euler(0, 0, 22));
+
+  Object& total = AddRect(root, "total", At({0, 150}, {}));
+  panel.txtTotalReward = kit::Heading(total, "txtTotalReward", At({0, -134}, {520, 56}), "", 40);
+  panel.mapProgressionPanel = AddMapProgression(root, "mapProgressionPanel", At({0, -64}, {570, 100})).object;
+  panel.mapProgressionPanel->SetActive(false);
+
+  AddLayoutA(panel);
+  AddLayoutB(panel);
+  panel.spinMeter = AddSpinMeter(root);
+}
+
+}  // namespace
+
+Template PanelGameOverTemplate() { return kit::ScreenTemplate("PanelGameOver", Build); }

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+/// A chest of the key board, named by its position, "0" to "8".
+class ButtonReward : public Component {
+ public:
+  Ref<Object> imgLocked;
+  Ref<Object> imgUnLocked;
+  Ref<Image> coinImage;
+  Ref<Text> lblAMount;
+  Ref<Object> imgAdIcon;
+
+  /// Shows the chest's tile and spins the chest.
+  void LoadAnimation();
+};
+
+/// Presents the creature that a chest has given.
+class PanelClaimProduct : public Component {
+ public:
+  Ref<Button> btnClaim;
+  Ref<Image> rawImageIconRect;
+
+ private:
+  void Start() override;
+};
+
+/// Nine chests that each take a key and pay coins; the 7th, 8th or 9th of a visit gives a creature instead. A reward is
+/// the player's from the tap that spends its key, and only shown afterwards. This class also keeps the key count.
+class PGBoard : public Component {
+ public:
+  static constexpr int puzzleGameUnlockedKeysAmount = 3;
+  static constexpr int puzzleGameTotalItems = 9;
+
+  static inline Ref<PGBoard> Instance;
+  static inline sigc::signal<void(bool isOpen)> onOpenClose;
+  /// After every write of the key count.
+  static inline sigc::signal<void()> onUpdateKey;
+
+  static int getUnlockedKeysAmount();
+  static void setUnlockedKeysAmount(int amount);
+  /// Up to the most that a player can hold.
+  static void addUnlockedKeysAmount(int amount);
+
+  Template btnItems;
+  Ref<Object> imgItemsBackBg;
+  Ref<Button> crossBtn;
+  Ref<Object> adWatchBtn;
+  Ref<Object> unlockDragonBtn;
+  /// Holds "Keyplace1" to "Keyplace3", each with an image "key".
+  Ref<Object> KeyHolder;
+  Ref<Object> tapToOpen;
+  Ref<Text> lblReward;
+  Ref<Object> bestRewardIcon;
+  Ref<Object> bestRewardAmount;
+  Ref<Image> bestRewardRenderTex;
+  Ref<Text> txtResCount;
+  Ref<Object> CoinImage;
+  Ref<PanelClaimProduct> panelClaimProduct;
+  Template imgKeys;
+  Template renderTextureContainerPrefab;
+  Sprite keyActive;
+  Sprite keyDeActive;
+  Sprite spritePuzzleGameSlot;
+  Sprite spriteStarBlast;
+  SoundRef tapRewardSFX;
+  SoundRef rewardBoxOpenSFX;
+  SoundRef coinFlySFX;
+
+  void OnClickedItemBtnClicked(Button& button);
+  void watchAds();
+  void crossCallBack();
+  void btnPlusCallBack() { crossCallBack(); }
+
+ private:
+  struct Reward {
+    int coins = 0;
+    bool isCreature = false;
+  };
+
+  void OnCreate() override;
+  void OnEnable() override { InitializeAgain(); }
+  void OnDestroy() override;
+  void InitializeAgain();
+  void CheckForBestReward();
+  void loadAllItems();
+  static Vec3 GetItemPosition(int position, float chestHeight);
+  void loadUnlockedKeys();
+  Image& KeyInSlot(int slot) const;
+  void updateCoinCounter();
+
+  Reward GiveNextReward();
+  Routine sequence(Ref<ButtonReward> chest, Reward reward);
+  void addImageExplosion(Object& chest) const;
+  void ShowCoinFlight(Object& chest);
+
+  /// In the order in which they are paid.
+  std::array<int, puzzleGameTotalItems> itemsArray{};
+  /// By position: whether the chest is open.
+  std::array<bool, puzzleGameTotalItems> collectedItemsArray{};
+  std::vector<Ref<ButtonReward>> itemBtn;
+  bool canItemOpenNow = true;
+  int _itemCollectedCount = 0;
+  /// The opening that gives the creature.
+  int _maxRewardInCount = 0;
+  bool _isMaxRewardAvailable = false;
+  int _rewardedProductId = 0;
+  Ref<Object> _renderTextureContainer;
+};

@@ -1,0 +1,123 @@
+#include "keys/pg_board_loader.h"
+
+#include "keys/pg_board.h"
+#include "shell/canvas_order.h"
+#include "shell/creatures/render_texture_container.h"
+#include "shell/kit/kit.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+constexpr float kChest = 146;
+
+Template PictureTemplate(std::string name, float side, Sprite sprite) {
+  return {std::move(name), [side, sprite](Object& root) {
+            root.Add<Rect>().SetPlace(At({}, Vec2(side)));
+            root.Add<Image>().sprite = sprite;
+          }};
+}
+
+void BuildChest(Object& root) {
+  root.Add<Rect>().SetPlace(At({}, Vec2(kChest)));
+  auto& tile = root.Add<Image>();
+  tile.sprite = Resources::LoadSprite("Images/Kit/tile");
+  tile.SetEnabled(false);
+  kit::Tappable(root);
+
+  auto& chest = root.Add<ButtonReward>();
+  chest.imgLocked = kit::Picture(root, "imgLocked", At({0, 4}, {118, 118}), kit::Icon("chest")).object;
+  chest.imgUnLocked = kit::Picture(root, "imgUnLocked", At({0, 4}, {124, 124}), kit::Icon("chest-open")).object;
+  chest.coinImage = kit::Picture(root, "coinImage", At({0, 16}, {96, 96}), kit::Icon("coin-pile"));
+  chest.lblAMount = kit::Heading(root, "lblAMount", At({0, -42}, {120, 44}), "", 38);
+  chest.imgAdIcon =
+      kit::Picture(root, "imgAdIcon", At(Anchor::BottomRight, {-24, 26}, {54, 54}), kit::Icon("advert")).object;
+  chest.imgUnLocked->SetActive(false);
+  chest.coinImage->object.SetActive(false);
+}
+
+void AddHeadline(PGBoard& board) {
+  Object& headline = AddRect(board.object, "headline", At({0, 396}, {400, 260}));
+  kit::Sunburst(headline, At({}, {360, 360}), WithAlpha(theme::kCoins, 0.55f));
+  board.bestRewardRenderTex = kit::Picture(headline, "bestRewardRenderTex", At({0, 6}, {290, 290}), nullptr);
+  board.bestRewardIcon =
+      kit::Picture(headline, "bestRewardIcon", At({-70, 0}, {150, 150}), kit::Icon("coin-pile")).object;
+  board.bestRewardAmount = AddRect(headline, "bestRewardAmount", At({84, 0}, {150, 80}));
+  board.lblReward = kit::Heading(*board.bestRewardAmount, "lblReward", Fill(), "", 68);
+
+  board.imgItemsBackBg = kit::Panel(board.object, "imgItemsBackBg", At({0, 8}, {548, 560})).object;
+  kit::Ribbon(*board.imgItemsBackBg, At(Anchor::Top, {0, 4}, {330, 66}), "BEST PRIZE", theme::kCoral);
+}
+
+void AddKeysAndOffers(PGBoard& board) {
+  Object& root = board.object;
+  board.tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!").object;
+  board.KeyHolder = kit::Plate(root, "KeyHolder", At({0, -420}, {360, 116}), WithAlpha(theme::kInk, 0.7f), 58).object;
+  for (int slot = 1; slot <= PGBoard::puzzleGameUnlockedKeysAmount; ++slot) {
+    Object& place = AddRect(*board.KeyHolder, "Keyplace" + std::to_string(slot), At({104 * (slot - 2), 0}, {92, 92}));
+    kit::Picture(place, "key", Fill(), nullptr);
+  }
+
+  const Place offer = At({0, -390}, {380, 112});
+  Button& watch =
+      kit::PushButton(root, "adWatchBtn", offer, {.label = "+3 KEYS", .icon = "advert", .color = theme::kAdvert});
+  board.adWatchBtn = watch.object;
+  kit::Pulse(watch.object);
+  watch.OnClick(board, PlayTapSound);
+  watch.OnClick(board, &PGBoard::watchAds);
+
+  Button& done =
+      kit::PushButton(root, "unlockDragonBtn", offer, {.label = "DONE", .icon = "check", .color = theme::kGo});
+  board.unlockDragonBtn = done.object;
+  done.OnClick(board, &PGBoard::crossCallBack);
+}
+
+PanelClaimProduct& AddClaimPanel(Object& parent) {
+  Object& root = AddRect(parent, "panelClaimProduct");
+  root.SetActive(false);
+  kit::Backdrop(root, 0.92f);
+  kit::Sunburst(root, At({0, 40}, {720, 720}));
+  kit::Ribbon(root, At({0, 380}, {440, 92}), "NEW CREATURE!", theme::kCoral);
+
+  auto& panel = root.Add<PanelClaimProduct>();
+  panel.rawImageIconRect = kit::Picture(root, "rawImageIconRect", At({0, 40}, {560, 560}), nullptr);
+  panel.btnClaim = kit::PushButton(root, "btnClaim", At({0, -340}, {340, 112}),
+                                   {.label = "CLAIM", .icon = "check", .color = theme::kGo});
+  return panel;
+}
+
+void BuildBoard(Object& root) {
+  root.Add<Canvas>().order = CanvasOrder::Modal;
+  kit::Sea(root);
+
+  auto& board = root.Add<PGBoard>();
+  AddHeadline(board);
+  AddKeysAndOffers(board);
+  Object& column = kit::Column(root);
+  board.txtResCount =
+      kit::Pill(column, "coins", "txtResCount", At(Anchor::TopLeft, {104, -50}, {168, 46}), kit::Icon("coin"));
+  board.CoinImage = board.txtResCount->object.Parent()->Find("icon");
+  board.crossBtn = kit::CloseButton(column, "crossBtn", At(Anchor::TopRight, {-54, -56}, {72, 76}));
+  board.panelClaimProduct = AddClaimPanel(root);
+
+  board.btnItems = {"btnItems", BuildChest};
+  board.imgKeys = PictureTemplate("imgKeys", 92, nullptr);
+  board.renderTextureContainerPrefab = RenderTextureContainerTemplate();
+  board.keyActive = kit::Icon("key");
+  board.keyDeActive = kit::Icon("key-empty");
+  board.spritePuzzleGameSlot = Resources::LoadSprite("Images/Kit/tile-empty");
+  board.spriteStarBlast = Resources::LoadSprite("Images/Effects/spark");
+  board.tapRewardSFX = Resources::LoadSound("Sounds/Keys/tapRewardSFX");
+  board.rewardBoxOpenSFX = Resources::LoadSound("Sounds/Keys/rewardBoxOpenSFX");
+  board.coinFlySFX = SoundManager::Clip("CoinFlyFX");
+}
+
+}  // namespace
+
+PgBoardSO PgBoardSO::Load() {
+  return {kit::ScreenTemplate("PGBoard", BuildBoard), PictureTemplate("keyIconPrefab", 110, kit::Icon("key"))};
+}
+
+Object& PgBoardLoader::GetPgBoard(Object& parent) const {
+  if (PGBoard::Instance && !PGBoard::Instance->object.IsBeingDestroyed()) return PGBoard::Instance->object;
+  return Instantiate(PgBoardSO::Load().pgBoardPrefab, &parent);
+}

@@ -1,0 +1,104 @@
+#include "arena/match/map_manager.h"
+#include "arena/result/spin_meter_level_complete.h"
+#include "arena_test.h"
+
+namespace {
+
+class Endings : public Arena, public testing::WithParamInterface<std::tuple<GameMode, bool>> {};
+
+TEST_P(Endings, PlayTheirSceneCountTheGameAndLeadBackToTheStartScreen) {
+  const auto [mode, wins] = GetParam();
+  StartEmptyMatch(mode);
+  if (wins) {
+    GamePanel::sharedInstance->totalTime = 0;
+  } else {
+    MeetBot(0);
+  }
+  ASSERT_TRUE(game.WaitUntil([] { return GamePanel::sharedInstance->isTimeOver; }, 2));
+  game.Wait(1);
+  const bool isAbove = mode == GameMode::UpperWater;
+  const char* stage = isAbove ? (wins ? "endBeachSequence" : "endBBQSequence") : (wins ? "endPodium" : "fishingHook");
+  EXPECT_EQ(game.Find(stage).size(), 1u);
+
+  game.TapWhenReady("btnNext");
+  EXPECT_EQ(game.Text("txtTitle"), wins ? "Victory" : "Killed in Action");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("btnPlayMultiple"); }, 2));
+  EXPECT_EQ(Prefs().GetInt("PlayCount0"), 1);
+  EXPECT_EQ(Prefs().GetInt("TotalGameCount"), 2);
+  EXPECT_EQ(Prefs().GetInt("totalVictory"), 1);
+
+  game.Tap("btnPlayMultiple");
+  EXPECT_NE(Match().gameMode, mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, Endings,
+                         testing::Combine(testing::Values(GameMode::UpperWater, GameMode::UnderWater), testing::Bool()));
+
+TEST_F(Arena, TheSpinMeterPaysWhatItShowedAtTheTap) {
+  StartEmptyMatch(GameMode::UpperWater);
+  RunOutTheClock();
+  auto& meter = game.Find("spinMeter").at(0)->Require<SpinMeterLevelComplete>();
+  tween::KillAll(meter.indicator);
+  for (const auto& [angle, multiplier] : {std::pair{90.0f, 2}, {60, 2}, {24.9f, 5}, {-25, 5}, {-25.1f, 3}, {-60, 3}, {-90, 2}, {25, 3}}) {
+    meter.indicator->SetLocalRotation(Euler(0, 0, angle));
+    EXPECT_EQ(meter.GetCurrentMultiplier(), multiplier) << angle;
+  }
+
+  const int coins = game.Coins();
+  game.Tap("btnWatchAd");
+  meter.indicator->SetLocalRotation(kNoRotation);
+  WatchAdvert();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("btnPlayMultiple"); }, 3));
+  EXPECT_EQ(game.Coins(), coins + 18);
+}
+
+TEST_F(Arena, LayoutBShowsWhatItPaysAndPaysOnce) {
+  StartEmptyMatch(GameMode::UpperWater, {.remote = {{"endPanelUItype", "1"}, {"SpinMeterEnabled", "0"}}});
+  RunOutTheClock();
+  EXPECT_TRUE(game.Sees("+30"));
+  const int coins = game.Coins();
+  game.Tap("btnRewardMultiplierB");
+  WatchAdvert();
+  game.Wait(0.2);
+  EXPECT_FALSE(game.TryTap("btnRewardMultiplierB") || game.TryTap("btnNextB"));
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(), coins + 30);
+}
+
+TEST_F(Arena, ThreeKeysOpenTheBoardBeforeTheOffer) {
+  StartEmptyMatch(GameMode::UpperWater, {.preferences = {{"puzzleGameUnlockedKeysAmount", 3}}});
+  RunOutTheClock();
+  EXPECT_THAT(game.Find("spinMeter"), testing::IsEmpty());
+  game.TapWhenReady("crossBtn");
+  EXPECT_TRUE(game.CanTap("btnWatchAd"));
+}
+
+TEST_F(Arena, OnlyTheNewestMapUnlocksTheNext) {
+  StartEmptyMatch(GameMode::UpperWater, {.preferences = {{"levelUnderWater", 3}, {"PlayCount2", 9}}});
+  MapManager& maps = *MapManager::Instance;
+  maps.currentMapIndex = 0;
+  maps.SetGameCount();
+  EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 3);
+
+  maps.currentMapIndex = 2;
+  maps.GameCountUnderWater = 9;
+  RunOutTheClock();
+  EXPECT_EQ(Prefs().GetInt("PlayCount2"), 10);
+  EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 4);
+}
+
+TEST_F(Arena, ABonusMatchHasOneSharkUnlocksTheMapAndIsFollowedByARegularOne) {
+  StartEmptyMatch(GameMode::UnderWater, {.preferences = {{"PlayCount0", 10}}, .remote = {{"BonusLevelEnabled", "1"}}});
+  EXPECT_THAT(game.Find("Bot"), testing::IsEmpty());
+  RunOutTheClock();
+  EXPECT_EQ(game.Text("bonusLevel/card/txtRewardValue"), "0");
+  EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 2);
+  EXPECT_EQ(Prefs().GetInt("TotalBonusGameCount"), 10991001);
+
+  game.Tap("btnNext");
+  game.TapWhenReady("btnPlayMultiple");
+  EXPECT_EQ(Match().gameType, GameType::Regular);
+  EXPECT_EQ(Bots().size(), 5u);
+}
+
+}  // namespace

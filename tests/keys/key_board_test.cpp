@@ -1,0 +1,64 @@
+#include "data/app_delegate.h"
+#include "keys/key_manager_ui.h"
+#include "keys/pg_board.h"
+#include "support/game_test.h"
+
+namespace {
+
+class KeyBoard : public GameTest {
+ protected:
+  void OpenBoard() {
+    LaunchToStartScreen();
+    game.Tap("btnPGBoard");
+    game.Wait(1.2);
+    coins = game.Coins();
+  }
+  bool TapChest(int position) { return game.TryTap("PGBoard/" + std::to_string(position)); }
+
+  int coins = 0;
+};
+
+TEST_F(KeyBoard, AKeyGivesOneRewardEvenWhenTappedTwiceAndQuitAtOnce) {
+  OpenBoard();
+  TapChest(8);
+  TapChest(0);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 1);
+  EXPECT_THAT(game.Relaunch().Coins() - coins, testing::AnyOf(10, 20, 40, 50, 60, 70, 100));
+}
+
+TEST_F(KeyBoard, NineChestsOpenedAsFastAsPossibleGiveOneCreatureAndEightPurses) {
+  OpenBoard();
+  for (int position = 0; position < 9; ++position) {
+    if (PGBoard::getUnlockedKeysAmount() == 0) {
+      game.TapWhenReady("adWatchBtn");
+      WatchAdvert();
+      ASSERT_TRUE(game.WaitUntil([] { return PGBoard::getUnlockedKeysAmount() == 3; }, 1));
+    }
+    const int keys = PGBoard::getUnlockedKeysAmount();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TryTap("btnClaim"), TapChest(position), PGBoard::getUnlockedKeysAmount() < keys; }, 5));
+  }
+  game.Wait(4);
+  game.TryTap("btnClaim");
+
+  constexpr int kAllPurses = 420;
+  EXPECT_EQ(AppDelegate::sharedManager().allProductData.size(), 2u);
+  EXPECT_THAT(kAllPurses - (game.Coins() - coins), testing::AnyOf(10, 20, 40, 50, 60, 70, 100));
+  EXPECT_EQ(game.Text("txtResCount"), std::to_string(game.Coins()));
+  game.Tap("unlockDragonBtn");
+  EXPECT_TRUE(game.CanTap("btnPlayMultiple"));
+}
+
+TEST_F(KeyBoard, AKeyLiesInTheSecondMatchAndCountsWhenItsIconLands) {
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}}});
+  game.Tap("btnPlayMultiple");
+  game.Wait(0.2);
+  game.Find("CollectableKey").at(0)->SetPosition(FindWithTag("PlayerShark")->Position() + Vec3(0, 0, 3));
+  game.Wait(0.5);
+  EXPECT_EQ(game.Text("txtKeyCount"), "2");
+  game.Wait(0.8);
+  EXPECT_EQ(game.Text("txtKeyCount"), "3");
+  PGBoard::addUnlockedKeysAmount(1);
+  EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "core/delimited_text.h"
+#include "core/localization/localization_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/levels.h"
+#include "engine/ui/inspection.h"
+#include "shell/alerts/alert_view_manager.h"
+#include "shell/claim/resource_claim_animation.h"
+#include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/creatures/skinned_mesh_flare_deformer.h"
+#include "shell/creatures/texture_transition.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
+#include "support/game_test.h"
+
+#include "engine/render/texture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Shell : public GameTest {
+ protected:
+  void SetUp() override {
+    LaunchToStartScreen();
+    coins = game.Coins();
+  }
+  Text& Claim(int amount) {
+    Object& canvas = *UIManager::sharedInstance->Canvas;
+    Text& counter = kit::Heading(canvas, "counter", At({0, 300}, {200, 50}), "");
+    ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(1, 25, canvas, counter.object, canvas, counter.object, amount);
+    return counter;
+  }
+
+  int coins = 0;
+};
+
+TEST_F(Shell, AClaimFliesTenIconsAndCreditsAfterOneSecond) {
+  const Text& counter = Claim(100);
+  game.Wait(0.95);
+  EXPECT_EQ(game.Find("resourceSprite").size(), 10u);
+  EXPECT_EQ(game.Coins(), coins);
+  game.Wait(0.1);
+  EXPECT_EQ(game.Coins(), coins + 100);
+  game.Wait(1);
+  EXPECT_THAT(game.Find("resourceSprite"), testing::IsEmpty());
+  EXPECT_EQ(counter.text, std::to_string(coins + 100));
+}
+
+TEST_F(Shell, EveryClaimIsCreditedOnceWhateverOverlapsOrEndsIt) {
+  Claim(1);
+  Claim(2);
+  game.Wait(0.7);
+  Claim(4).object.Destroy();
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(), coins + 7);
+
+  Claim(8);
+  Levels::Load(0);
+  game.Wait(3);
+  EXPECT_EQ(game.Coins(), coins + 15);
+
+  Claim(16);
+  EXPECT_EQ(game.Relaunch().Coins(), coins + 31);
+}
+
+TEST_F(Shell, AnAlertCoversTheScreenAndReportsItsButtonButNotItsCross) {
+  std::vector<std::pair<int, int>> answers;
+  AlertViewManager& alerts = *AlertViewManager::Instance;
+  alerts.callBack.connect([&](int tag, int button) { answers.emplace_back(tag, button); });
+  for (const char* button : {"btnExitAlertView", "LATER"}) {
+    alerts.Raise(7, "Title", "Message", {"BUY", "LATER"});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("btnPlayMultiple"));
+    game.Tap(button);
+    EXPECT_TRUE(game.CanTap("btnPlayMultiple"));
+  }
+  EXPECT_THAT(answers, ElementsAre(std::pair(7, 2)));
+}
+
+TEST_F(Shell, TheHubReshowsRemakesOrForgetsAPanelByItsId) {
+  UIManager& hub = *UIManager::sharedInstance;
+  const Template blank{"blank", [](Object&) {}};
+  hub.buyProductPanelPrefab = hub.ovnMapPanelPrefabs = hub.adRequestPanel = blank;
+
+  Object* shop = hub.LoadStorePanel(2);
+  shop->SetActive(false);
+  EXPECT_EQ(hub.LoadStorePanel(2), shop);
+  EXPECT_TRUE(shop->IsActive());
+  shop->Destroy();
+  game.RunFrame();
+  EXPECT_EQ(hub.GetPanel(2), nullptr);
+
+  const Object* first = hub.LoadStorePanel(10);
+  EXPECT_NE(hub.LoadStorePanel(10), first);
+  EXPECT_NE(hub.GetPanel(10), first);
+  EXPECT_NE(hub.LoadStorePanel(107), hub.LoadStorePanel(107));
+  EXPECT_EQ(hub.LoadStorePanel(6), nullptr);
+}
+
+TEST_F(Shell, TheSoundSwitchMutesTheGameAndIsKept) {
+  game.Tap("btnSettings");
+  game.TapWhenReady("btnSoundOn");
+  EXPECT_EQ(Audio::MasterVolume(), 0);
+  game.Relaunch().Wait(1);
+  EXPECT_EQ(Audio::MasterVolume(), 0);
+  EXPECT_EQ(Prefs().GetInt("virbration", -1), 1);
+}
+
+TEST_F(Shell, TheFactoryDressesACreatureForItsAge) {
+  struct Case {
+    int id, age;
+    const char* skin;
+    float scale;
+  };
+  for (const Case& each : {Case{2375, 1, "Animal/2375/2375a", 0.75f}, {2375, 4, "Animal/2375/2375b", 0.9f},
+                           {2375, 7, "Animal/2375/2375c", 1.05f}, {1, 0, "Animal/2808/2808b", 1}}) {
+    Object& model = AnimPreFabsList::Instance->GetAnimObject(each.id, each.age, false);
+    game.RunFrame();
+    EXPECT_EQ(model.GetInChildren<SkinnedMeshRenderer>()->material.texture->name, each.skin);
+    EXPECT_EQ(model.Child(0).LocalScale().x, each.scale);
+  }
+}
+
+TEST_F(Shell, AFlareWidensOneCreatureAndNotItsTwin) {
+  Object& fat = AnimPreFabsList::Instance->GetAnimObject(2808, false);
+  Object& twin = AnimPreFabsList::Instance->GetAnimObject(2808, false);
+  game.RunFrame();
+  fat.GetInChildren<SkinnedMeshFlareDeformer>()->Multiplier = 2;
+  game.Wait(0.1);
+  const Vec3 plain = twin.GetInChildren<MeshRenderer>()->mesh->GetBounds().max;
+  EXPECT_LT(glm::distance(fat.GetInChildren<MeshRenderer>()->mesh->GetBounds().max, plain * Vec3(2, 2, 1)), 1e-3f);
+}
+
+TEST_F(Shell, EveryLanguageHasEveryKeyWithItsNumberAndItsGlyphs) {
+  const TextTable english = LocalizationManager::getInstance().valueMap;
+  for (const char* language : {"French", "German", "Spanish", "Arabic"}) {
+    game.options.device.language = language;
+    game.Relaunch();
+    EXPECT_NE(Localize("Killed in Action"), "Killed in Action");
+    for (const auto& [key, text] : english) {
+      EXPECT_TRUE(LocalizationManager::getInstance().valueMap.contains(key)) << language << key;
+      EXPECT_EQ(Split(Localize(key), "%d").size(), Split(key, "%d").size()) << language << key;
+      EXPECT_FALSE(ui::HasMissingGlyphs(Localize(key))) << language << key;
+    }
+  }
+  EXPECT_EQ(Localize("You"), "\uFE96\uFEE7\uFE83");
+  EXPECT_EQ(Localize("No such key"), "No such key");
+}
+
+TEST(Translations, TheTableKeepsQuotedCommasTheFirstRowOfAKeyAndNoShortRows) {
+  const CSVLoader table{"\"key\",\"english\",\"french\"\r\n\"a\",\"x\", \"un, deux\"\r\n\"a\",\"y\",\"z\"\n\"short\",\"s\"\n"};
+  EXPECT_TRUE(table.CheckAvailableLanguage("French"));
+  EXPECT_THAT(table.GetDictionaryValues("french"), ElementsAre(std::pair("a", "un, deux"), std::pair("key", "french")));
+  EXPECT_THAT(table.GetDictionaryValues("german"), testing::IsEmpty());
+}
+
+}  // namespace
