@@ -1,0 +1,86 @@
+#include "meta/start/home.h"
+
+#include "core/tag_manager.h"
+#include "data/app_delegate.h"
+#include "data/campaign/map_data.h"
+#include "meta/start/start_panel.h"
+#include "services/cross_promo/ad_loader.h"
+#include "shell/canvas_order.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
+
+void Home::Start() {
+  for (const auto& [button, id] : {std::pair{buttonBookPanel, Panel::MyBook}, {buttonMapDesign, Panel::MapDesign},
+                                   {buttonBuyLand, Panel::BuyLand}, {buttonBuyFarm, Panel::BuyFarm}, {buttonIDHMap, Panel::OVN}}) {
+    button->OnClick(*this, [id = id] {
+      PlayTapSound();
+      UIManager::sharedInstance->LoadStorePanel(id);
+    });
+  }
+  buttonChooseTeam->OnClick(*this, [] {
+    PlayTapSound();
+    UIManager::sharedInstance->OnClickChooseTeam();
+  });
+  buttonFightDragon->isInteractable = buttonChooseTeam->isInteractable = MapData::GetCurrentMapData(true) != nullptr;
+  buttonFightDragon->OnClick(*this, battleCalBack);
+
+  // The catalogue takes the start screen's place, so this menu gives way to it.
+  buttonBuyPanel->OnClick(*this, [this] {
+    object.Destroy();
+    StartPanel::sharedInstance->ProductUnlockCallback();
+  });
+  btnClose->OnClick(*this, [this] {
+    PlayTapSound();
+    object.Destroy();
+    Marlo::AdLoader::Instance->ShowCrossPromoMiniAdIfUnlocked();
+  });
+}
+
+void Home::battleCalBack() {
+  const MapRef battle = MapData::GetCurrentMapData(true);
+  if (!battle) return;
+
+  PlaySound(SoundManager::Clip("PlayButton"));
+  battle->CreateOpponents();
+  AppDelegate& app = AppDelegate::sharedManager();
+  app.selectedMap = battle->mapId;
+  app.selectedBattle = battle->battleId;
+  app.selectedBattleType = BattleType::Campaign;
+  UIManager::sharedInstance->LoadStorePanel(Panel::FightDragonAuto);
+}
+
+Template HomeTemplate() {
+  return kit::ScreenTemplate("Home", [](Object& root) {
+    Object& panel = kit::Dialog(root, "HARBOUR", {580, 800});
+    const auto tile = [&](std::string name, Vec2 at, std::string icon, std::string caption, Color color) -> Button& {
+      return kit::PushButton(panel, std::move(name), At(at, {118, 118}), {.icon = icon, .color = color, .caption = caption});
+    };
+    kit::Plate(panel, "campaign", At({0, 160}, {524, 356}), theme::kInset, 30);
+    kit::Plate(panel, "shops", At({0, -196}, {524, 312}), theme::kInset, 30);
+    kit::Body(panel, "campaignTitle", At({0, 306}, {400, 40}), "CAMPAIGN", 30);
+    kit::Body(panel, "shopsTitle", At({0, -76}, {400, 40}), "SHOPS AND COLLECTION", 30);
+
+    auto& home = root.Add<Home>();
+    home.buttonMapDesign = tile("buttonMapDesign", {-160, 214}, "map", "Map", theme::kPlain);
+    home.buttonChooseTeam = tile("buttonChooseTeam", {0, 214}, "team", "Team", theme::kPlain);
+    home.buttonIDHMap = tile("buttonIDHMap", {160, 214}, "chest-open", "Rewards", theme::kPlain);
+    home.buttonFightDragon = kit::PushButton(panel, "buttonFightDragon", At({0, 58}, {340, 104}),
+                                             {.label = "BATTLE", .icon = "battle", .color = theme::kGo});
+    home.buttonBuyPanel = tile("buttonBuyPanel", {-192, -204}, "shop", "Creatures", theme::kCoins);
+    home.buttonBuyLand = tile("buttonBuyLand", {-64, -204}, "land", "Lands", theme::kCoins);
+    home.buttonBuyFarm = tile("buttonBuyFarm", {64, -204}, "farm", "Farms", theme::kCoins);
+    home.buttonBookPanel = tile("buttonBookPanel", {192, -204}, "book", "Book", theme::kCoins);
+    home.btnClose = kit::CloseButton(panel, "btnClose");
+  });
+}
+
+Template LoadingPanelTemplate() {
+  return kit::ScreenTemplate("PanelLoading", [](Object& root) {
+    root.Add<Canvas>().order = CanvasOrder::LevelLoading;
+    kit::Sea(root);
+    root.Add<PanelLoading>().innerProgressionCircle = kit::Picture(root, "innerProgressionCircle", At({0, 40}, {160, 160}), kit::Icon("fin")).object;
+    kit::Heading(root, "label", At({0, -80}, {400, 56}), "Loading...");
+  });
+}

@@ -1,0 +1,147 @@
+#include "meta/upgrade/product_evolve.h"
+
+#include "core/store_panel.h"
+#include "data/creatures/objects.h"
+#include "data/data_hooks.h"
+#include "data/database/transaction.h"
+#include "data/player/resources_data.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine.h"
+#include "meta/start/start_panel.h"
+#include "meta/upgrade/product_upgrade.h"
+#include "services/cross_promo/ad_loader.h"
+#include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
+#include "shell/sound/sound_manager.h"
+
+void ProductEvolve::Start() {
+  if (!instance) instance = this;
+  StartPanel::sharedInstance->GoToPanel();
+  UIManager::SwitchAnimCanvas(RenderMode::Camera);
+  btnEvolve->OnClick(*this, &ProductEvolve::Evolve);
+  btncrossCall->OnClick(*this, PlayTapSound);
+  btncrossCall->OnClick(*this, &ProductEvolve::CrossCallback);
+  Listen(DataHooks::Instance().walletChanged, [this] { LoadResource(ResourceIndex::coinsIndex); });
+  Initialize(ProductData::GetSelectedProductData());
+}
+
+void ProductEvolve::Initialize(ProductRef data) {
+  if (!productData) DebugLog("PRODCUT DATA IS null");
+  productData = std::move(data);
+  ShowModels();
+
+  const int nextTier = productData->myProduct.my_tier + 1;
+  const int rarity = productData->productInfo->rarity;
+  const DBFighterEvolve& nextFighterEvolveInfo = DBFighterEvolve::Create(nextTier, rarity);
+  const FighterStats now = productData->myFighter;
+  FighterStats next = now;
+  next.AddStats(nextFighterEvolveInfo);
+  if (const auto* step = DBFighterUpdate::Create(nextTier, rarity)) next.AddStats(*step);
+
+  const std::pair<int, int> rows[]{{productData->fighterEvolveInfo->level_capacity, nextFighterEvolveInfo.level_capacity},
+                                   {now.power, next.power}, {now.health, next.health},
+                                   {now.attack, next.attack}, {now.defence, next.defence}};
+  for (size_t row = 0; row < statsText.size(); ++row) {
+    statsText[row].txtCurrentValue->text = std::to_string(rows[row].first);
+    statsText[row].txtNextValue->text = std::to_string(rows[row].second);
+  }
+
+  LoadResource(ResourceIndex::coinsIndex);
+  price = productData->CanEvolve() ? ResourcesData::GetAmountResource(nextFighterEvolveInfo.evolve_price, ResourceIndex::coinsIndex) : 0;
+  txtBucksCost->text = std::to_string(price);
+  btnEvolve->isInteractable = productData->CanEvolve();
+  txtCurrentLevel->text = std::to_string(productData->myProduct.my_level);
+  txtNextLevel->text = std::to_string(productData->myProduct.my_level + 1);
+}
+
+void ProductEvolve::ShowModels() {
+  AnimPreFabsList& factory = *AnimPreFabsList::Instance;
+  const int nextAge = Objects::ProductAgeLevel(productData->myProduct.my_level + 1);
+  animCurentProduct = factory.GetAnimObject(*productData, true).SetLocalPosition({-0.67f, -1.4f, -5}).SetLocalRotation(Euler(0, 75, 0));
+  animNextProduct = factory.GetAnimObject(productData->productInfo->productid, nextAge, true);
+  animNextProduct->SetLocalPosition({-5.3f, -1.4f, -0.65f}).SetLocalRotation(Euler(0, 75, 0));
+  animNextProduct->GetInChildren<MeshRenderer>()->material.color = kBlack;
+}
+
+void ProductEvolve::LoadResource(int resourcetype) {
+  txtOwnedBucks->text = StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(resourcetype));
+}
+
+void ProductEvolve::Evolve() {
+  ResourcesData& wallet = ResourcesData::sharedManager();
+  if (!productData->CanEvolve()) return;
+  if (!wallet.CheckResourceAvailable(ResourceIndex::coinsIndex, price, false)) {
+    DebugLog("You dont have enough to buy this product");
+    ProductUpgrade::OfferCoins();
+    return;
+  }
+
+  {
+    const Transaction transaction;
+    wallet.AddResource(ResourceIndex::coinsIndex, -price, true);
+    productData->Evolve();
+  }
+  SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->GillForge);
+  CrossCallback();
+  productUpgrade->AssignProductValues();
+  EvolveFXMethod();
+}
+
+void ProductEvolve::EvolveFXMethod() const { productUpgrade->EvolveFXVisual(); }
+
+void ProductEvolve::CrossCallback() {
+  UIManager::SwitchAnimCanvas(RenderMode::Overlay);
+  StartPanel::sharedInstance->ReturnFromPanel();
+  Marlo::AdLoader::Instance->ShowCrossPromoMiniAdIfUnlocked();
+  animCurentProduct->Destroy();
+  animNextProduct->Destroy();
+  object.Destroy();
+}
+
+namespace {
+
+void AddStatsTable(ProductEvolve& panel, Object& parent) {
+  Object& table = kit::Panel(parent, "stats", At(Anchor::Bottom, {0, 296}, {580, 300})).object;
+  constexpr std::pair<const char*, const char*> kRows[]{
+      {"Level cap", "upgrade"}, {"Power", "power"}, {"Health", "heart"}, {"Attack", "attack"}, {"Defence", "defence"}};
+  for (int index = 0; const auto& [name, icon] : kRows) {
+    Object& row = kit::Plate(table, name, At({0, 110 - 53 * index}, {536, 47})).object;
+    kit::Picture(row, "icon", At(Anchor::Left, {30, 0}, {40, 40}), kit::Icon(icon));
+    kit::Body(row, "Name", At(Anchor::Left, {150, 0}, {180, 40}), name).align = Text::Align::Left;
+    kit::Picture(row, "arrow", At({116, 0}, {28, 28}), kit::Icon("next"));
+    panel.statsText[index++] = {kit::Body(row, "txtCurrentValue", At({40, 0}, {110, 40}), "", 30),
+                                kit::Heading(row, "txtNextValue", At({196, 0}, {110, 40}), "", 32, theme::kGo)};
+  }
+}
+
+Text& AddLevel(Object& parent, std::string name, float x, Color color) {
+  Object& card = kit::Card(parent, "level", At({x, 150}, {170, 64}), color).object;
+  kit::Heading(card, "label", At({-34, 2}, {70, 44}), "Lvl.", 32);
+  return kit::Heading(card, std::move(name), At({36, 2}, {70, 44}), "", 38);
+}
+
+}  // namespace
+
+Template ProductEvolveTemplate() {
+  return kit::ScreenTemplate("ProductEvolve", [](Object& root) {
+    const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
+    Object& column = kit::Column(root);
+    kit::Sunburst(column, At({190, -10}, {380, 380}));
+    kit::Picture(column, "arrow", At({20, 150}, {64, 64}), kit::Icon("next"));
+
+    auto& panel = root.Add<ProductEvolve>();
+    panel.productUpgrade = ProductUpgrade::sharedInstance;
+    panel.btncrossCall = page.close;
+    panel.txtOwnedBucks = kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -40}, {196, 46}), kit::Icon("coin"));
+    panel.txtCurrentLevel = AddLevel(column, "txtCurrentLevel", -150, theme::kPlain);
+    panel.txtNextLevel = AddLevel(column, "txtNextLevel", 190, theme::kGo);
+    AddStatsTable(panel, column);
+
+    KitButton& evolve = kit::PushButton(column, "btnEvolve", At(Anchor::Bottom, {0, 76}, {320, 104}),
+                                        {.label = " ", .icon = "coin", .color = theme::kCoins});
+    panel.btnEvolve = evolve;
+    panel.txtBucksCost = evolve.label;
+    evolve.label->object.name = "txtBucksCost";
+  });
+}
