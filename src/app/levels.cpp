@@ -5,6 +5,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/sharks/shark_templates.h"
 #include "data/player/resources_data.h"
+#include "meta/start/product_view.h"
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/hub/ui_manager.h"
@@ -26,6 +27,7 @@ void BuildMainLevel() {
   const GameManager& arena = AddArena();
   hub.productHolder = arena.productHolder;
   hub.AnimationCanvas->Require<Canvas>().camera = arena.uiCamera;
+  arena.uiCamera->object.Add<ProductView>();
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include "app/assembly.h"
 #include "arena/hud/hud_templates.h"
 #include "keys/pg_board_loader.h"
+#include "meta/start/home.h"
+#include "meta/start/start_panel.h"
+#include "meta/upgrade/product_evolve.h"
+#include "meta/upgrade/product_upgrade.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/service_views/service_views.h"
 
 void FillPanelTable(UIManager& hub) {
   hub.crossPromoMiniPrefab = CrossPromoMiniTemplate();
+  hub.zavStartPanelPrefabs = StartPanelTemplate();
+  hub.homePanelPrefab = HomeTemplate();
+  hub.productUpgradePanelPrefab = ProductUpgradeTemplate();
+  hub.EvolvePanelPrefab = ProductEvolveTemplate();
   hub.pgBoardPrefab = PgBoardSO::Load().pgBoardPrefab;
   hub.zavGamePanelPrefabs = GamePanelTemplate();
   hub.zavGameLeaderBoardPrefabs = GameLeaderBoardTemplate();

@@ -2,6 +2,8 @@
 #include "arena/sharks/shark_templates.h"
 #include "data/data_hooks.h"
 #include "data/player/resources_data.h"
+#include "meta/start/start_panel.h"
+#include "meta/upgrade/product_upgrade.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/service_hooks.h"
 #include "shell/alerts/alert_view_manager.h"
@@ -9,6 +11,7 @@
 #include "shell/hub/ui_manager.h"
 #include "shell/service_views/service_views.h"
 #include "shell/shell_hooks.h"
+#include "shell/sound/sound_manager.h"
 
 namespace {
 
@@ -30,10 +33,30 @@ void ConnectServices() {
 
 void ConnectArena() { ShellHooks::Instance().botBuilt.connect(&FitBot); }
 
+void ShowBoughtCreature(bool isFreeProduct) {
+  if (!ProductUpgrade::sharedInstance) return;
+
+  PlaySound(SoundManager::Clip("ProductBuyButton"));
+  ProductUpgrade::sharedInstance->Initialize();
+  UIManager::sharedInstance->productHolder->SetActive(isFreeProduct);
+  StartPanel::UpdateScoreBar();
+}
+
+void ConnectStartScreen() {
+  Marlo::ServiceHooks::Instance().firstMatchRequested.connect(
+      [] { StartPanel::sharedInstance->PlayCallBackMultiple(); });
+  DataHooks::Instance().walletChanged.connect(&StartPanel::UpdateScoreBar);
+  DataHooks::Instance().productBought.connect(&ShowBoughtCreature);
+  ShellHooks::Instance().flaringModelBuilt.connect([](Object& model) {
+    if (ProductUpgrade::sharedInstance) ProductUpgrade::sharedInstance->selectedShark = model;
+  });
+}
+
 }  // namespace
 
 void ConnectFloors() {
   ConnectData();
   ConnectServices();
   ConnectArena();
+  ConnectStartScreen();
 }

@@ -12,6 +12,7 @@
 #include "keys/key_manager_ui.h"
 #include "services/adverts/mobile_ads_manager.h"
 #include "shell/claim/resource_claim_animation.h"
+#include "shell/creatures/skinned_mesh_flare_deformer.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/theme.h"
 #include "shell/sound/sound_manager.h"
@@ -159,7 +160,7 @@ void GamePanel::ShowGameOverLeaderboard() {
     goGameOver = Instantiate(panelGameOverPrefabs, hub.GameCanvas.Get());
     goGameOver->Require<PanelGameOver>().AssignMyValues(gameOverType);
   }
-  onResultShown();
+  if (const auto& flare = GameManager::Instance->PlayerShark().skd) flare->setDefault();
 }
 
 void GamePanel::CrossCallBack() {

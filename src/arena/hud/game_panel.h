@@ -10,8 +10,6 @@ class GamePanel : public Component {
   static Ref<GamePanel> SharedManager() { return sharedInstance; }
   /// True pauses the clock and the player's shark, false resumes them.
   static inline sigc::signal<void(bool)> onGamPlayPaused;
-  /// Raised after the result screen has opened.
-  static inline sigc::signal<void()> onResultShown;
 
   /// Seconds left; -1 once the time is over.
   int totalTime = 90;

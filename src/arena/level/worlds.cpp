@@ -13,7 +13,7 @@ namespace {
 /// The showcase stands out of sight of the arena.
 constexpr Vec3 kShowcase{0, 0, -1600};
 
-Material Water(uint32_t near, uint32_t far, float opacity = 0.8f) {
+Material Water(uint32_t near, uint32_t far, float opacity = 0.3f) {
   return {.shading = Shading::Water, .blend = Blend::Alpha, .color = Rgb(near, opacity), .secondColor = Rgb(far)};
 }
 
@@ -149,18 +149,21 @@ void AddShowcase(GameManager& game) {
                   .fadeOut = 0.5f},
                  {0, 0.5f, 14});
 
-  AddModel(stage, "Models/Props/Pedestal");
   game.productHolder = stage.AddChild("productHolder", {0, 2.9f, 0});
   game.productHolder->tag = "ProductHolder";
 
   Object& cove = game.upperWaterMap->AddChild("cove").SetPosition(kShowcase);
-  cove.Add<BuiltWhenShown>([](Object& root) { AddModel(root, "Models/Arena/StartCove"); });
+  cove.Add<BuiltWhenShown>([](Object& root) {
+    AddModel(root, "Models/Arena/StartCove");
+    AddModel(root, "Models/Props/Pedestal");
+  });
   game.defaultMat = Water(0x2FD8DC, 0x12A5D9);
   game.lowLightMat = Water(0x1A8CA8, 0x0A5A94);
   game.waterTileCollection = {AddWater(cove, 900, game.defaultMat)};
 
   game.underWaterSandMap = AddDormant(stage, "underWaterSandMap", [](Object& garden) {
     AddModel(garden, "Models/Arena/StartGarden");
+    AddModel(garden, "Models/Props/Pedestal");
     AddCaustics(garden.AddChild("caustics", {0, 1.4f, 0}), 12);
     AddRisingBubbles(garden, {0, 4, 8}, {14, 5, 8}, 7, 0.6f);
     AddShafts(garden.AddChild("view", {0, 5.5f, -14}), 30);

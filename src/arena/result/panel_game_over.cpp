@@ -92,6 +92,7 @@ void PanelGameOver::ShowRanking() {
 }
 
 void PanelGameOver::Start() {
+  TheDevice().KeepScreenAwake(false);
   Listen(PGBoard::onOpenClose, &PanelGameOver::CheckRewardBtnFillAnim);
   for (const auto& button : {btnRewardMultiplier, btnRewardMultiplierB})
     button->OnClick(*this, &PanelGameOver::RewardMultiplierCallBack);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "core/delimited_text.h"
 #include "core/tag_manager.h"
 #include "data/app_delegate.h"
+#include "data/creatures/product_data.h"
 #include "data/database/transaction.h"
 #include "engine/scene/engine.h"
 
@@ -178,4 +180,16 @@ void MapData::SetCompleteMapDataToBattle(int totalBattleNumber, bool /*isScoreba
     }
   }
   GetCurrentMapData(true);
+}
+
+void MapData::CreateOpponents() const {
+  const Transaction transaction;
+  DBMyFighter::DeleteOpponentDatabase();
+  auto entries = SplitNonEmpty(battleInfo->fighter_info, ";");
+  entries.resize(std::min<size_t>(entries.size(), TagManager::MaxFighterInTeam(BattleType::Campaign)));
+  for (const std::string& entry : entries) {
+    const auto fighter = TryParseInts(entry, ",");
+    if (fighter && fighter->size() == 2)
+      ProductData::CreateOpponentFighterInDatabase(fighter->front(), fighter->back(), battleId);
+  }
 }

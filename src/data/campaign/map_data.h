@@ -38,6 +38,9 @@ class MapData {
   /// The position of the selected battle, 0 without one.
   int GetBattleIndex() const;
 
+  /// Replaces the stored opponents by those of the selected battle, a team at most.
+  void CreateOpponents() const;
+
   /// The first map that is reached and not finished, or 0.
   static int GetCurrentMapId();
   /// The campaign's first battle that is unlocked and not won; null when all are won. Without `updateData` it is the

@@ -12,8 +12,11 @@
 #include "shell/widgets/panel_loading.h"
 
 void Home::Start() {
-  for (const auto& [button, id] : {std::pair{buttonBookPanel, Panel::MyBook}, {buttonMapDesign, Panel::MapDesign},
-                                   {buttonBuyLand, Panel::BuyLand}, {buttonBuyFarm, Panel::BuyFarm}, {buttonIDHMap, Panel::OVN}}) {
+  for (const auto& [button, id] : {std::pair{buttonBookPanel, Panel::MyBook},
+                                   {buttonMapDesign, Panel::MapDesign},
+                                   {buttonBuyLand, Panel::BuyLand},
+                                   {buttonBuyFarm, Panel::BuyFarm},
+                                   {buttonIDHMap, Panel::OVN}}) {
     button->OnClick(*this, [id = id] {
       PlayTapSound();
       UIManager::sharedInstance->LoadStorePanel(id);
@@ -55,7 +58,8 @@ Template HomeTemplate() {
   return kit::ScreenTemplate("Home", [](Object& root) {
     Object& panel = kit::Dialog(root, "HARBOUR", {580, 800});
     const auto tile = [&](std::string name, Vec2 at, std::string icon, std::string caption, Color color) -> Button& {
-      return kit::PushButton(panel, std::move(name), At(at, {118, 118}), {.icon = icon, .color = color, .caption = caption});
+      return kit::PushButton(panel, std::move(name), At(at, {118, 118}),
+                             {.icon = icon, .color = color, .caption = caption});
     };
     kit::Plate(panel, "campaign", At({0, 160}, {524, 356}), theme::kInset, 30);
     kit::Plate(panel, "shops", At({0, -196}, {524, 312}), theme::kInset, 30);
@@ -80,7 +84,8 @@ Template LoadingPanelTemplate() {
   return kit::ScreenTemplate("PanelLoading", [](Object& root) {
     root.Add<Canvas>().order = CanvasOrder::LevelLoading;
     kit::Sea(root);
-    root.Add<PanelLoading>().innerProgressionCircle = kit::Picture(root, "innerProgressionCircle", At({0, 40}, {160, 160}), kit::Icon("fin")).object;
+    root.Add<PanelLoading>().innerProgressionCircle =
+        kit::Picture(root, "innerProgressionCircle", At({0, 40}, {160, 160}), kit::Icon("fin")).object;
     kit::Heading(root, "label", At({0, -80}, {400, 56}), "Loading...");
   });
 }

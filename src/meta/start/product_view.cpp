@@ -14,8 +14,11 @@ void ProductView::Update() {
 
   // The body counts as well as the mouth beside it, which carries the tag.
   Object* visuals = hit->collider->object.Parent();
-  const auto isCreature = [](const Object* part) { return part->HasTag(Tag::PlayerShark) || part->HasTag(Tag::Player); };
-  Animator* animator = visuals && std::ranges::any_of(visuals->Children(), isCreature) ? visuals->GetInChildren<Animator>() : nullptr;
+  const auto isCreature = [](const Object* part) {
+    return part->HasTag(Tag::PlayerShark) || part->HasTag(Tag::Player);
+  };
+  Animator* animator =
+      visuals && std::ranges::any_of(visuals->Children(), isCreature) ? visuals->GetInChildren<Animator>() : nullptr;
   if (!animator) return;
 
   animator->SetTrigger("Attack");

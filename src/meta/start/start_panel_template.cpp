@@ -22,8 +22,10 @@ void AddPlayButtons(StartPanel& panel) {
     button.object.SetActive(false);
     return button;
   };
-  panel.btnPlayUpperWater = addMode("btnPlayUpperWater", -86, {.icon = "wave", .color = theme::kGo, .caption = "BEACH"});
-  panel.btnPlayUnderWater = addMode("btnPlayUnderWater", 86, {.icon = "bubbles", .color = theme::kGo, .caption = "DIVE"});
+  panel.btnPlayUpperWater =
+      addMode("btnPlayUpperWater", -86, {.icon = "wave", .color = theme::kGo, .caption = "BEACH"});
+  panel.btnPlayUnderWater =
+      addMode("btnPlayUnderWater", 86, {.icon = "bubbles", .color = theme::kGo, .caption = "DIVE"});
 
   panel.btnSharkIsland = kit::PushButton(root, "btnSharkIsland", At(Anchor::Bottom, {-248, 88}, {108, 108}),
                                          {.icon = "island", .color = theme::kShallows, .caption = "Habitat"});
@@ -33,7 +35,8 @@ void AddPlayButtons(StartPanel& panel) {
 
 void Build(Object& root) {
   auto& panel = root.Add<StartPanel>();
-  panel.imgBackground = AddImage(root, "imgBackground", Across(0, 200, 400), Resources::LoadSprite("Images/Kit/shade"), theme::kDeep);
+  panel.imgBackground =
+      AddImage(root, "imgBackground", Across(0, 200, 400), Resources::LoadSprite("Images/Kit/shade"), theme::kDeep);
   AddPlayButtons(panel);
 
   panel.btnBuyProduct = AddSideButton(root, "btnBuyProduct", -1, 0, {.icon = "shop", .caption = "Shop"});

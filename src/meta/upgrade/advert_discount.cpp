@@ -8,9 +8,10 @@
 #include "engine/scene/engine.h"
 
 AdvertDiscount AdvertDiscount::For(const DBProductInfo& creature) {
-  return {.fullPrice = static_cast<int>(ResourcesData::GetAmountResource(creature.buy_price, ResourceIndex::coinsIndex)),
-          .views = Prefs().GetInt(Constants::GetAdViewCountTag(creature.productid)),
-          .divisor = Constants::adViewCountDivisor()};
+  return {
+      .fullPrice = static_cast<int>(ResourcesData::GetAmountResource(creature.buy_price, ResourceIndex::coinsIndex)),
+      .views = Prefs().GetInt(Constants::GetAdViewCountTag(creature.productid)),
+      .divisor = Constants::adViewCountDivisor()};
 }
 
 bool AdvertDiscount::ReadRemoteRule() {

@@ -39,16 +39,21 @@ void ProductEvolve::Initialize(ProductRef data) {
   next.AddStats(nextFighterEvolveInfo);
   if (const auto* step = DBFighterUpdate::Create(nextTier, rarity)) next.AddStats(*step);
 
-  const std::pair<int, int> rows[]{{productData->fighterEvolveInfo->level_capacity, nextFighterEvolveInfo.level_capacity},
-                                   {now.power, next.power}, {now.health, next.health},
-                                   {now.attack, next.attack}, {now.defence, next.defence}};
+  const std::pair<int, int> rows[]{
+      {productData->fighterEvolveInfo->level_capacity, nextFighterEvolveInfo.level_capacity},
+      {now.power, next.power},
+      {now.health, next.health},
+      {now.attack, next.attack},
+      {now.defence, next.defence}};
   for (size_t row = 0; row < statsText.size(); ++row) {
     statsText[row].txtCurrentValue->text = std::to_string(rows[row].first);
     statsText[row].txtNextValue->text = std::to_string(rows[row].second);
   }
 
   LoadResource(ResourceIndex::coinsIndex);
-  price = productData->CanEvolve() ? ResourcesData::GetAmountResource(nextFighterEvolveInfo.evolve_price, ResourceIndex::coinsIndex) : 0;
+  price = productData->CanEvolve()
+              ? ResourcesData::GetAmountResource(nextFighterEvolveInfo.evolve_price, ResourceIndex::coinsIndex)
+              : 0;
   txtBucksCost->text = std::to_string(price);
   btnEvolve->isInteractable = productData->CanEvolve();
   txtCurrentLevel->text = std::to_string(productData->myProduct.my_level);
@@ -58,7 +63,8 @@ void ProductEvolve::Initialize(ProductRef data) {
 void ProductEvolve::ShowModels() {
   AnimPreFabsList& factory = *AnimPreFabsList::Instance;
   const int nextAge = Objects::ProductAgeLevel(productData->myProduct.my_level + 1);
-  animCurentProduct = factory.GetAnimObject(*productData, true).SetLocalPosition({-0.67f, -1.4f, -5}).SetLocalRotation(Euler(0, 75, 0));
+  animCurentProduct =
+      factory.GetAnimObject(*productData, true).SetLocalPosition({-0.67f, -1.4f, -5}).SetLocalRotation(Euler(0, 75, 0));
   animNextProduct = factory.GetAnimObject(productData->productInfo->productid, nextAge, true);
   animNextProduct->SetLocalPosition({-5.3f, -1.4f, -0.65f}).SetLocalRotation(Euler(0, 75, 0));
   animNextProduct->GetInChildren<MeshRenderer>()->material.color = kBlack;
@@ -133,7 +139,8 @@ Template ProductEvolveTemplate() {
     auto& panel = root.Add<ProductEvolve>();
     panel.productUpgrade = ProductUpgrade::sharedInstance;
     panel.btncrossCall = page.close;
-    panel.txtOwnedBucks = kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -40}, {196, 46}), kit::Icon("coin"));
+    panel.txtOwnedBucks =
+        kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -40}, {196, 46}), kit::Icon("coin"));
     panel.txtCurrentLevel = AddLevel(column, "txtCurrentLevel", -150, theme::kPlain);
     panel.txtNextLevel = AddLevel(column, "txtNextLevel", 190, theme::kGo);
     AddStatsTable(panel, column);

@@ -40,7 +40,8 @@ void ProductScrollView::Refresh() {
   view->SetContentLength(pitch * allProductInfo.size());
   for (size_t index = 0; index < allProductInfo.size(); ++index) {
     if (index == allProductInfoItems.size()) {
-      Object& item = Instantiate(productInfoItem, &view->content.object).SetLocalPosition({pitch * (index + 0.5f), 0, 0});
+      Object& item =
+          Instantiate(productInfoItem, &view->content->object).SetLocalPosition({pitch * (index + 0.5f), 0, 0});
       allProductInfoItems.emplace_back(item.Require<ProductInfoItem>());
     }
     allProductInfoItems[index]->AssignValues(*allProductInfo[index], index);

@@ -110,7 +110,8 @@ void ProductUpgrade::UpdateScoreBar() {
 }
 
 void ProductUpgrade::ShowView(const Ref<Object>& view) {
-  for (const auto& each : {ProductUpgradeHolder, ProductBuyHolder, lockedProduct, txtTrialShark}) each->SetActive(each == view);
+  for (const auto& each : {ProductUpgradeHolder, ProductBuyHolder, lockedProduct, txtTrialShark})
+    each->SetActive(each == view);
   AssignAndShowRemarks();
   UpdateScoreBar();
 }
@@ -123,7 +124,8 @@ void ProductUpgrade::AssignAndShowRemarks() {
 }
 
 void ProductUpgrade::AssignProductValues() {
-  const bool isOnTrial = Prefs().GetInt(Constants::tryingSharkBool) == 1 && Prefs().GetInt(Constants::tryThisSharkID) == productInfo->productid;
+  const bool isOnTrial = Prefs().GetInt(Constants::tryingSharkBool) == 1 &&
+                         Prefs().GetInt(Constants::tryThisSharkID) == productInfo->productid;
   ShowView(isOnTrial ? txtTrialShark : ProductUpgradeHolder);
   if (isOnTrial) return;
 
@@ -134,7 +136,9 @@ void ProductUpgrade::AssignProductValues() {
   progressSlider->SetActive(!isFullyGrown);
   txtLVL->text = isFullyGrown ? std::to_string(maxEvolveInfo.level_capacity) : fmt::format("{}/{}", level, cap);
   imgFill->fillAmount = static_cast<float>(level) / std::max(cap, 1);
-  txtCoinCost->text = productData->CanLevelUp() ? std::to_string(ResourceUtility::StringParser(productData->strFighterUpdatePrice).Currency1) : "";
+  txtCoinCost->text = productData->CanLevelUp()
+                          ? std::to_string(ResourceUtility::StringParser(productData->strFighterUpdatePrice).Currency1)
+                          : "";
   CheckforEvolveButton();
 }
 
@@ -174,7 +178,10 @@ void ProductUpgrade::UpgradeCallBack() {
 
 void ProductUpgrade::CelebrateLevel() {
   Sounds().PlaySFX(Sounds().SharkUpgrade);
-  Instantiate(LevelupFX).SetPosition(GameManager::Instance->productHolder->Position() - kUp).SetLocalScale(0.6f).Destroy(1.1f);
+  Instantiate(LevelupFX)
+      .SetPosition(GameManager::Instance->productHolder->Position() - kUp)
+      .SetLocalScale(0.6f)
+      .Destroy(1.1f);
   tween::PunchScale(StartPanel::sharedInstance->animProduct, 0.3f, 0.15f);
 
   levelUpRoutine.Rewind().Kill();
@@ -203,9 +210,11 @@ void ProductUpgrade::AssignProductBuyValues(bool isUnlocked) {
   btnBuyProductAd->object.SetActive(AdvertDiscount::ReadRemoteRule());
   btnTryOnceAd->object.SetActive(TagManager::IsTryOnceAdEnabled() && !StartPanel::IsGulpfinDue());
   ShowView(isUnlocked ? ProductBuyHolder : lockedProduct);
-  imgResourceType->sprite = ResourceUtility::ResourceImageGetter(ResourceUtility::StringParser(productInfo->buy_price).Id1);
+  imgResourceType->sprite =
+      ResourceUtility::ResourceImageGetter(ResourceUtility::StringParser(productInfo->buy_price).Id1);
   ShowPrice();
-  txtRequiredProductLevel->text = fmt::to_string(fmt::join(Split(Localize("XP %d Required"), "%d"), std::to_string(productInfo->level)));
+  txtRequiredProductLevel->text =
+      fmt::to_string(fmt::join(Split(Localize("XP %d Required"), "%d"), std::to_string(productInfo->level)));
 }
 
 void ProductUpgrade::ShowPrice() {

@@ -17,7 +17,8 @@ void BuildItem(Object& root) {
   kit::Card(root, "card", Fill());
   item.imgProductIcon = kit::Picture(root, "imgProductIcon", Fill(5, 3, 5, 9), nullptr);
   item.imgNewTag = kit::Badge(root, "imgNewTag", At(Anchor::TopLeft, {30, -8}, {60, 28}), "NEW").object.Parent();
-  item.imgCheckMark = kit::Badge(root, "imgCheckMark", At(Anchor::BottomRight, {-16, 16}, {36, 36}), "", theme::kGo).object.Parent();
+  item.imgCheckMark =
+      kit::Badge(root, "imgCheckMark", At(Anchor::BottomRight, {-16, 16}, {36, 36}), "", theme::kGo).object.Parent();
   kit::Picture(*item.imgCheckMark, "check", Fill(3), kit::Icon("check"));
   item.boughtProduct = Rgb(0xFFDD6B);
   item.unLockProduct = theme::kPanel;
@@ -25,7 +26,8 @@ void BuildItem(Object& root) {
 }
 
 void AddStrip(ProductUpgrade& screen, Object& column) {
-  ScrollView& view = AddScrollView(column, "strip", At(Anchor::Bottom, {0, 226}, {486, 120}), ScrollDirection::Horizontal);
+  ScrollView& view =
+      AddScrollView(column, "strip", At(Anchor::Bottom, {0, 226}, {486, 120}), ScrollDirection::Horizontal);
   auto& strip = view.object.Add<ProductScrollView>();
   screen.strip = strip;
   strip.view = view;
@@ -36,10 +38,13 @@ void AddStrip(ProductUpgrade& screen, Object& column) {
 }
 
 void AddHeader(ProductUpgrade& screen, Object& column) {
-  screen.txtUserXp = kit::Pill(column, "btnXPSettings", "txtUserXp", At(Anchor::Top, {-152, -52}, {120, 46}), kit::Icon("xp"));
+  screen.txtUserXp =
+      kit::Pill(column, "btnXPSettings", "txtUserXp", At(Anchor::Top, {-152, -52}, {120, 46}), kit::Icon("xp"));
   screen.btnXPSettings = kit::Tappable(*screen.txtUserXp->object.Parent());
-  screen.txtOwnedCoin = kit::Pill(column, "coins", "txtOwnedCoin", At(Anchor::Top, {28, -52}, {196, 46}), kit::Icon("coin"));
-  screen.txtOwnedBucks = kit::Pill(column, "bucks", "txtOwnedBucks", At(Anchor::Top, {226, -52}, {156, 46}), kit::Icon("bucks"));
+  screen.txtOwnedCoin =
+      kit::Pill(column, "coins", "txtOwnedCoin", At(Anchor::Top, {28, -52}, {196, 46}), kit::Icon("coin"));
+  screen.txtOwnedBucks =
+      kit::Pill(column, "bucks", "txtOwnedBucks", At(Anchor::Top, {226, -52}, {156, 46}), kit::Icon("bucks"));
 
   screen.txtProductName = kit::Heading(column, "txtProductName", At(Anchor::Top, {0, -150}, {410, 76}), "", 64);
   screen.imgElement = kit::Picture(column, "imgElement", At(Anchor::Top, {-98, -214}, {44, 44}), nullptr);
@@ -68,31 +73,37 @@ void AddOwnedView(ProductUpgrade& screen, Object& column) {
   screen.imgFill = kit::Bar(view, "progressSlider", "imgFill", At(Anchor::Left, {178, -22}, {308, 28}));
   screen.progressSlider = screen.imgFill->object.Parent();
 
-  KitButton& levelUp = kit::PushButton(view, "btnUpdateButton", kAction, {.label = " ", .icon = "upgrade", .color = theme::kCoins});
+  KitButton& levelUp =
+      kit::PushButton(view, "btnUpdateButton", kAction, {.label = " ", .icon = "upgrade", .color = theme::kCoins});
   screen.btnUpdateButton = levelUp;
   screen.txtCoinCost = kit::Heading(levelUp.face->object, "txtCoinCost", Fill(74, 2, 58, 2), "", 42);
-  screen.imgCostCoin = kit::Picture(levelUp.face->object, "imgCostCoin", At(Anchor::Right, {-34, 0}, {44, 44}), kit::Icon("coin"));
+  screen.imgCostCoin =
+      kit::Picture(levelUp.face->object, "imgCostCoin", At(Anchor::Right, {-34, 0}, {44, 44}), kit::Icon("coin"));
   screen.spriteLevelUp = kit::Icon("upgrade");
   screen.spriteMaxLevel = kit::Icon("crown");
   screen.LevelupFX = fx::LevelUp();
 
   screen.btnEvolveButton = kit::PushButton(view, "btnEvolveButton", At(Anchor::Right, {-128, 0}, {244, 96}),
                                            {.label = "EVOLVE", .icon = "evolve", .color = theme::kCoral});
-  screen.btnEvolvePreview = kit::PushButton(view, "btnEvolvePreview", At(Anchor::TopRight, {-48, 46}, {72, 74}), {.icon = "eye"});
+  screen.btnEvolvePreview =
+      kit::PushButton(view, "btnEvolvePreview", At(Anchor::TopRight, {-48, 46}, {72, 74}), {.icon = "eye"});
 }
 
 void AddBuyView(ProductUpgrade& screen, Object& column) {
   Object& view = AddView(column, "ProductBuyHolder");
   screen.ProductBuyHolder = view;
   Object& row = AddRow(view, "offers", Fill(), 10).object;
-  screen.btnTryOnceAd = kit::PushButton(row, "btnTryOnceAd", At({}, {176, 84}), {.label = "TRY", .icon = "advert", .color = theme::kAdvert});
+  screen.btnTryOnceAd = kit::PushButton(row, "btnTryOnceAd", At({}, {176, 84}),
+                                        {.label = "TRY", .icon = "advert", .color = theme::kAdvert});
 
-  KitButton& watch = kit::PushButton(row, "btnBuyProductAd", At({}, {176, 84}), {.label = " ", .icon = "advert", .color = theme::kAdvert});
+  KitButton& watch = kit::PushButton(row, "btnBuyProductAd", At({}, {176, 84}),
+                                     {.label = " ", .icon = "advert", .color = theme::kAdvert});
   screen.btnBuyProductAd = watch;
   screen.txtAdCount = watch.label;
   watch.label->object.name = "txtAdCount";
 
-  KitButton& buy = kit::PushButton(row, "btnBuyUnownedProduct", At({}, {212, 88}), {.label = " ", .icon = "coin", .color = theme::kCoins});
+  KitButton& buy = kit::PushButton(row, "btnBuyUnownedProduct", At({}, {212, 88}),
+                                   {.label = " ", .icon = "coin", .color = theme::kCoins});
   screen.btnBuyUnownedProduct = buy;
   screen.txtPrice = buy.label;
   screen.imgResourceType = buy.icon;
