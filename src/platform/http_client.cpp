@@ -44,6 +44,7 @@ void HttpClient::Get(std::string url, Completion completion) {
   }
 
   if (!transfers) {
+    [[maybe_unused]] static const CURLcode libraryStart = curl_global_init(CURL_GLOBAL_DEFAULT);
     transfers = curl_multi_init();
     curl_multi_setopt(transfers, CURLMOPT_MAX_TOTAL_CONNECTIONS, kMostConnections);
     worker = std::thread([this] { Work(); });

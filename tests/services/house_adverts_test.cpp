@@ -146,6 +146,11 @@ TEST_F(HouseAdverts, TheTileIsCountedOncePerShowAndStaysAwayOnceStopped) {
 
   game.Tap("CPPanel/onClickAdButton");
   EXPECT_THAT(TheDevice().OpenedLinks(), ElementsAre(Library().CPMini_SelectedAd->ConversionURL()));
+
+  Levels::Define("elsewhere", [] {});
+  Levels::Load("elsewhere");
+  game.Wait(0.1);
+  EXPECT_FALSE(SeesTile());
 }
 
 TEST_F(HouseAdverts, TheRemoteSwitchMovesTheTileToTheRightEdge) {

@@ -1,5 +1,6 @@
 #include "services/cross_promo/ad_loader.h"
 
+#include "engine/scene/levels.h"
 #include "engine/video/video_player.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/cross_promo/ad_view.h"
@@ -21,6 +22,8 @@ void AdLoader::OnCreate() {
 
   adsLibrary = object.Require<AdsLibrary>();
   Listen(videoPlayerAd->ended, &AdLoader::EndReached);
+  // The tile belongs to the start screen, though its loader outlives the level.
+  Listen(Levels::Unloaded(), &AdLoader::StopCrossPromoMiniVideo);
 }
 
 void AdLoader::Start() {

@@ -12,7 +12,7 @@ inline constexpr Place kClosePlace = At({262, 516}, {76, 80});
 inline constexpr Place kTimerPlace = At({170, 518}, {260, 54});
 inline constexpr Place kVideoPlace = At({0, 30}, {477, 848});
 /// The video and the card under it.
-inline constexpr Place kTapPlace = At({0, -45}, {500, 1000});
+inline constexpr Place kTapPlace = At({0, -45}, {580, 1000});
 
 /// An opaque stage with a frame for the video. While it is active it alone takes the finger, and its jingle plays
 /// instead of the game's sound.

@@ -28,13 +28,13 @@ void AddLoadingScreen() {
 
   Object& column = kit::Column(canvas.object);
   Image& logo =
-      kit::Picture(column, "logo", At(Anchor::Top, {0, -210}, {580, 300}), Resources::LoadSprite("Images/Logo"));
+      kit::Picture(column, "logo", At(Anchor::Top, {0, -185}, {580, 300}), Resources::LoadSprite("Images/Logo"));
   kit::PopIn(logo.object);
   kit::Pulse(logo.object, 0.02f);
 
-  loader.progressBarImg = kit::Bar(column, "progressBar", "progressBarImg", Across(0, 110, 44, 70), theme::kCoins);
+  loader.progressBarImg = kit::Bar(column, "progressBar", "progressBarImg", Across(0, 76, 60, 70), theme::kCoins);
   loader.progressBarImg->fillAmount = 0;
-  loader.loadingText = kit::Heading(column, "loadingText", Across(0, 168, 50, 70), "Loading");
+  loader.loadingText = kit::Heading(column, "loadingText", Across(0, 76, 50, 90), "Loading", 32);
 }
 
 template <class Service>
