@@ -36,30 +36,42 @@ bool AdViewer::ShowOnlineVideoAd() {
     return false;
   }
 
-  LogEvent(adSource + "OnlineAdOpen");
-  LogEvent("gae_RewadwatchShow");
-  Networking::getInstance().video_ad_source = adSource + "AdView";
+  ThingsToDoBeforeAdOpened(true);
   VideoAdsManager::Instance->ShowVideoAds([this](bool success) { OnlineAdViewCompleted(success); });
   return true;
 }
 
 void AdViewer::ShowCrossPromoAd() {
-  LogEvent(adSource + "CrossPromoOpen");
-  Networking::getInstance().cross_promo_ad_source = adSource + "AdView";
+  ThingsToDoBeforeAdOpened(false);
   AdLoader::Instance->ShowAd([this](bool success) { CrossPromoAdViewCompleted(success); });
 }
 
 void AdViewer::OnlineAdViewCompleted(bool success) {
-  if (success) {
-    LogEvent(adSource + "OnlineAdComplete");
-    LogEvent("gae_Rewadwatchcompleted");
-  }
+  ThingsToDoAfterAdClosed(success, true);
   GiveRewardToCaller(success);
 }
 
 void AdViewer::CrossPromoAdViewCompleted(bool success) {
-  if (success) LogEvent(adSource + "CrossPromoComplete");
+  ThingsToDoAfterAdClosed(success, false);
   GiveRewardToCaller(success);
+}
+
+void AdViewer::ThingsToDoBeforeAdOpened(bool isOnlineAd) const {
+  if (isOnlineAd) {
+    LogEvent(adSource + "OnlineAdOpen");
+    LogEvent("gae_RewadwatchShow");
+    Networking::getInstance().video_ad_source = adSource + "AdView";
+  } else {
+    LogEvent(adSource + "CrossPromoOpen");
+    Networking::getInstance().cross_promo_ad_source = adSource + "AdView";
+  }
+}
+
+void AdViewer::ThingsToDoAfterAdClosed(bool success, bool isOnlineAd) const {
+  if (!success) return;
+
+  LogEvent(adSource + (isOnlineAd ? "OnlineAdComplete" : "CrossPromoComplete"));
+  if (isOnlineAd) LogEvent("gae_Rewadwatchcompleted");
 }
 
 void AdViewer::GiveRewardToCaller(bool success) {

@@ -25,6 +25,8 @@ class AdViewer {
   void ShowCrossPromoAd();
   void OnlineAdViewCompleted(bool success);
   void CrossPromoAdViewCompleted(bool success);
+  void ThingsToDoBeforeAdOpened(bool isOnlineAd) const;
+  void ThingsToDoAfterAdClosed(bool success, bool isOnlineAd) const;
   void GiveRewardToCaller(bool success);
 
   AdCallback adViewCompleteCallback;

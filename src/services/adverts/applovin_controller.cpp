@@ -39,11 +39,11 @@ void ApplovinController::OnInitialized() {
 
 void ApplovinController::InitRewardedAd() {
   auto& events = Sdk().EventsOf(Rewarded);
-  Listen(events.loaded, [this] { Answer(onRWAdLoadCallback, true); });
-  Listen(events.loadFailed, [this] { Answer(onRWAdLoadCallback, false); });
-  Listen(events.hidden, [this] { Answer(onRWCloseCallback, rewardPending); });
-  Listen(events.displayFailed, [this] { Answer(onRWCloseCallback, false); });
-  Listen(events.rewardReceived, [this] { rewardPending = true; });
+  Listen(events.loaded, &ApplovinController::OnRewardedAdLoadedEvent);
+  Listen(events.loadFailed, &ApplovinController::OnRewardedAdLoadFailedEvent);
+  Listen(events.hidden, &ApplovinController::OnRewardedAdHiddenEvent);
+  Listen(events.displayFailed, &ApplovinController::OnRewardedAdFailedToDisplayEvent);
+  Listen(events.rewardReceived, &ApplovinController::OnRewardedAdReceivedRewardEvent);
 }
 
 void ApplovinController::LoadRewardedAd(const std::string& adUnitId, AdCallback adLoadCallback) {
@@ -64,10 +64,10 @@ void ApplovinController::ShowRewardedAd(AdCallback closeCallback) {
 
 void ApplovinController::InitInterstitialAd() {
   auto& events = Sdk().EventsOf(Interstitial);
-  Listen(events.loaded, [this] { Answer(onINTAdLoadCallback, true); });
-  Listen(events.loadFailed, [this] { Answer(onINTAdLoadCallback, false); });
-  Listen(events.hidden, [this] { Answer(onINTCloseCallback, true); });
-  Listen(events.displayFailed, [this] { Answer(onINTCloseCallback, false); });
+  Listen(events.loaded, &ApplovinController::OnInterstitialLoadedEvent);
+  Listen(events.loadFailed, &ApplovinController::OnInterstitialLoadFailedEvent);
+  Listen(events.hidden, &ApplovinController::OnInterstitialHiddenEvent);
+  Listen(events.displayFailed, &ApplovinController::OnInterstitialAdFailedToDisplayEvent);
 }
 
 void ApplovinController::LoadInterstitialAd(const std::string& adUnitId, AdCallback adLoadCallback) {

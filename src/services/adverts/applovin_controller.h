@@ -36,6 +36,16 @@ class ApplovinController : public Component, public IAds {
   void OnCreate() override;
   void OnInitialized();
 
+  void OnRewardedAdLoadedEvent() { Answer(onRWAdLoadCallback, true); }
+  void OnRewardedAdLoadFailedEvent() { Answer(onRWAdLoadCallback, false); }
+  void OnRewardedAdHiddenEvent() { Answer(onRWCloseCallback, rewardPending); }
+  void OnRewardedAdFailedToDisplayEvent() { Answer(onRWCloseCallback, false); }
+  void OnRewardedAdReceivedRewardEvent() { rewardPending = true; }
+  void OnInterstitialLoadedEvent() { Answer(onINTAdLoadCallback, true); }
+  void OnInterstitialLoadFailedEvent() { Answer(onINTAdLoadCallback, false); }
+  void OnInterstitialHiddenEvent() { Answer(onINTCloseCallback, true); }
+  void OnInterstitialAdFailedToDisplayEvent() { Answer(onINTCloseCallback, false); }
+
   bool isStarting = false;
   bool isReady = false;
   AdCallback onInitCallback;

@@ -15,6 +15,8 @@ constexpr float restartAdLoadDelay = 10;
 
 int LoadsBeforeBackOff() { return static_cast<int>(TagManager::GetAdSequence().size()); }
 
+void IncrementRewardedAdImpressionCount() { RaiseCounter(VideoAdsManager::RWAdsImpressionKey); }
+
 void ReportStep(const AdStatus& status) {
   Networking& networking = Networking::getInstance();
   networking.sendUserAdStatus(status, networking.video_ad_source, true);
@@ -119,7 +121,7 @@ void VideoAdsManager::ShowVideoAds(AdCallback callback) {
 }
 
 void VideoAdsManager::OnRWAdClose(bool success) {
-  RaiseCounter(RWAdsImpressionKey);
+  IncrementRewardedAdImpressionCount();
   FinishShow(success);
 }
 

@@ -83,11 +83,19 @@ void FirebaseManager::InitializeRemoteConfigData() {
   platform::TextMap defaults;
   for (const TagManager::Default& entry : TagManager::Defaults()) defaults.emplace(entry.key, entry.AsText());
   TheDevice().Config().SetDefaults(std::move(defaults));
+  FetchDataAsync();
+}
+
+void FirebaseManager::FetchDataAsync() {
   TheDevice().Config().Fetch([this](bool succeeded) { FetchComplete(succeeded); });
 }
 
 void FirebaseManager::FetchComplete(bool succeeded) const {
   if (succeeded) TheDevice().Config().Activate();
+  RemoteConfigFetchComplete();
+}
+
+void FirebaseManager::RemoteConfigFetchComplete() const {
   if (FetchCompleteCallback) FetchCompleteCallback();
   TenjinManager::Instance->Init();
 }

@@ -34,7 +34,9 @@ class FirebaseManager {
   void InitializeFirebase();
   void SetGameRetentionData() const;
   void InitializeRemoteConfigData();
+  void FetchDataAsync();
   void FetchComplete(bool succeeded) const;
+  void RemoteConfigFetchComplete() const;
 };
 
 /// Short for FirebaseManager::GetInstance().LogAnalyticsEvent(eventName).

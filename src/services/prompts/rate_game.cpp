@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kLastLevelWithoutReviews = 20;
 
+int GetSDKInt() { return TheDevice().Info().apiLevel; }
+
 const char* Spelled(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
@@ -60,7 +62,7 @@ void RateGame::IncrementRemindRating() {
 
 void RateGame::RateAndroid() {
   Log::L("RateGame: RateAndroid");
-  TheDevice().Info().apiLevel <= kLastLevelWithoutReviews ? AppRated() : InitiateInAppRatingFlow();
+  GetSDKInt() <= kLastLevelWithoutReviews ? AppRated() : InitiateInAppRatingFlow();
 }
 
 void RateGame::InitiateInAppRatingFlow() {

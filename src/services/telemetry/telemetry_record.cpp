@@ -43,8 +43,9 @@ void sendDataToServer(std::string_view tableName, std::string_view udid, std::st
   const std::string server = TheDevice().Setting("statisticsServer");
   if (server.empty() || udid == "0") return;
 
-  TheDevice().Http().Get(fmt::format("{}{}{}/{}?udid={}&{}", server, server.ends_with('/') ? "" : "/",
-                                     Networking::serverFolderName, tableName, EscapeValue(udid), allDataString),
+  const std::string serverLink =
+      fmt::format("{}{}{}/", server, server.ends_with('/') ? "" : "/", Networking::serverFolderName);
+  TheDevice().Http().Get(fmt::format("{}{}?udid={}&{}", serverLink, tableName, EscapeValue(udid), allDataString),
                          GetLoginResponseCallback);
 }
 

@@ -19,6 +19,12 @@ constexpr std::string_view kBattleCounterKey = "userstats_battle_counter";
 
 std::filesystem::path eventsVaultSavePath() { return TheDevice().DataFolder() / "eventsvault.json"; }
 
+int GetSessionID() { return RaiseCounter("userstats_session_id"); }
+int GetEventID() { return RaiseCounter("userstats_event_id"); }
+int GetPlayTime() { return Prefs().GetInt(kPlayTimeKey); }
+void SetSessionStartTime() { LocalClock::Stamp(kSessionStartKey); }
+void SetCurrentSessionTime(int seconds) { Prefs().SetInt(kSessionTimeKey, seconds); }
+
 int GetSessionTime() {
   return static_cast<int>(LocalClock::TicksSince(kSessionStartKey).value_or(0) / LocalClock::kTicksPerSecond);
 }
@@ -28,11 +34,11 @@ int GetSessionTime() {
 UserStats& UserStats::GetInstance() { return ProcessState<UserStats>(); }
 
 void UserStats::SetUserStatus() {
-  LocalClock::Stamp(kSessionStartKey);
-  Prefs().SetInt(kSessionTimeKey, 0);
+  SetSessionStartTime();
+  SetCurrentSessionTime(0);
   currentSessionTime = 0;
   device = DeviceFacts::Read();
-  Session_Id = RaiseCounter("userstats_session_id");
+  Session_Id = GetSessionID();
 
   if (Prefs().GetInt(kFirstOpenKey) == 0 && Session_Id <= 1) {
     Prefs().SetInt(kPlayStartKey, AppDelegate::GetTime());
@@ -54,32 +60,32 @@ void UserStats::SendUnpaidPlayerProgressionStatus(std::string_view event_name) {
 
   SetPlayTime();
   const std::string data = JoinFields({
-      {"Event_Id", RaiseCounter("userstats_event_id")},
+      {"Event_Id", GetEventID()},
       {"Session_Id", Session_Id},
       {"Os_Version", device.os},
       {"Country", device.country},
       {"Language", device.language},
       {"Current_App_Version", device.appVersion},
       {"Session_Time", currentSessionTime},
-      {"Play_Time", Prefs().GetInt(kPlayTimeKey)},
+      {"Play_Time", GetPlayTime()},
       {"Domain_Id", device.domain},
       {"Event_Name", event_name},
       {"Play_Start_Date", Prefs().GetInt(kPlayStartKey)},
   });
   sendDataToServer("send_unpaid_user_playerprogression_status", device.udid, data);
-  Prefs().SetInt(kSessionTimeKey, currentSessionTime);
+  SetCurrentSessionTime(currentSessionTime);
 }
 
 void UserStats::SetPlayTime() {
   // A clock that is set back takes no played time away.
   const int newSeconds = std::max(GetSessionTime() - currentSessionTime, 0);
   currentSessionTime += newSeconds;
-  Prefs().SetInt(kPlayTimeKey, Prefs().GetInt(kPlayTimeKey) + newSeconds);
+  Prefs().SetInt(kPlayTimeKey, GetPlayTime() + newSeconds);
 }
 
 void UserStats::OnQuit_UpdateUserStatsTimers() {
   SetPlayTime();
-  Prefs().SetInt(kSessionTimeKey, currentSessionTime);
+  SetCurrentSessionTime(currentSessionTime);
 }
 
 int UserStats::GetMiniGameBattleCounter() {
