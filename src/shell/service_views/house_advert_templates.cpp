@@ -96,7 +96,7 @@ void BuildAdLoader(Object& root) {
 }
 
 void BuildSmallPanel(Object& root) {
-  Object& container = AddRect(root, "portraitContainer", At(Anchor::Left, {12 + kTileSize.x / 2, 120}, kTileSize));
+  Object& container = AddRect(root, "portraitContainer", At(Anchor::Right, {-36 - kTileSize.x / 2, -60}, kTileSize));
   container.SetActive(false);
   const Tile tile = AddTile(container, "videoRawImage", "lblGameName");
 

@@ -6,7 +6,7 @@
 /// the level, so that the entry is counted before any screen starts.
 void AddServices();
 
-/// Panel 12 of the hub: a small house advert above the start screen's tile.
+/// Panel 12 of the hub: a small house advert at the right edge, opposite the start screen's tile.
 Template CrossPromoMiniTemplate();
 
 /// The tracking-consent explanation, on a canvas of its own.
