@@ -59,6 +59,7 @@ def ramp(value):
 # Opacity at x, y, which run from -1 to 1, y down.
 SOFT = {
     "glow": (128, lambda x, y: ramp(1 - np.hypot(x, y))**1.4),
+    "wake": (64, lambda x, y: ramp(1.3 - np.abs(np.abs(y) - 0.72) * 6) + 0.3 * ramp(1 - np.abs(y))),
     "streak": (64, lambda x, y: ramp(1.6 * (1 - y * y - np.abs(x) * 3.5))),
     "shaft": (128, lambda x, y: ramp(1 - np.abs(x) / (0.75 + 0.25 * y)) * ramp((1 - y) / 1.8) * ramp((y + 1) * 6)),
     "vignette": (128, lambda x, y: ramp((np.hypot(x, y) - 0.55) / 0.8)),

@@ -22,11 +22,11 @@ Vec3 WayToNearestPrey(Vec3 from) {
 
 }  // namespace
 
-void SteerArenaShark() {
+bool SteerArenaShark() {
   const Ref<GameManager> game = GameManager::Instance;
   if (!game || !game->IsMatchRunning()) {
     Input::Release();
-    return;
+    return false;
   }
 
   const PlayerController& shark = game->PlayerShark();
@@ -39,4 +39,5 @@ void SteerArenaShark() {
 
   const Vec2 anchor = Screen::Size() * Vec2(0.5f, 0.3f);
   Input::IsHeld() ? Input::MoveTo(anchor + Normalized(Vec2(way.x, way.z)) * 200.0f) : Input::Press(anchor);
+  return true;
 }

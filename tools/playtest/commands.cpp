@@ -8,6 +8,7 @@
 #include "engine/ui/inspection.h"
 #include "platform/ad_mediation.h"
 #include "playtest/driver.h"
+#include "playtest/arena_pilot.h"
 
 namespace {
 
@@ -49,11 +50,17 @@ class Arguments {
   std::istringstream words;
 };
 
-void Wait(Driver& driver, Arguments& arguments, Json&) {
+float LastSeconds(Arguments& arguments) {
   const float seconds = arguments.Number();
   arguments.End();
   if (seconds < 0 || seconds > kLongestWait) throw std::invalid_argument("the time is out of range");
-  driver.Wait(seconds);
+  return seconds;
+}
+
+void Wait(Driver& driver, Arguments& arguments, Json&) { driver.Wait(LastSeconds(arguments)); }
+
+void Hunt(Driver& driver, Arguments& arguments, Json&) {
+  driver.WaitUntil([] { return !SteerArenaShark(); }, LastSeconds(arguments));
 }
 
 void DescribeScreen(Driver&, Arguments&, Json& answer) {
@@ -104,6 +111,7 @@ void ReportStats(Driver& driver, Arguments&, Json& answer) {
 
 const std::map<std::string, void (*)(Driver&, Arguments&, Json&)> kCommands{
     {"wait", Wait},
+    {"hunt", Hunt},
     {"down", [](Driver& driver, Arguments& arguments, Json&) { driver.Down(arguments.LastPoint()); }},
     {"move", [](Driver& driver, Arguments& arguments, Json&) { driver.Move(arguments.LastPoint()); }},
     {"up", [](Driver& driver, Arguments&, Json&) { driver.Up(); }},

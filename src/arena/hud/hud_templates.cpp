@@ -60,7 +60,8 @@ Template GamePanelTemplate() {
         kit::Heading(root, "txtLast10Sec", At(Anchor::Top, {0, -170}, {200, 130}), "", 110, theme::kCoins);
     hud.txtLast10Sec->object.SetActive(false);
     hud.txtScoreIndicator = AddHiddenLabel(root, "txtScoreIndicator", 110, "+1", 52, theme::kCoins);
-    hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 120, "LEVEL UP!", 40, theme::kGo);
+    hud.txtScoreIndicator->object.SetLocalPosition({112, 50, 0});
+    hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 190, "LEVEL UP!", 40, theme::kGo);
     hud.txtBonusLevel = AddHiddenLabel(root, "txtBonusLevel", 120, "BONUS LEVEL", 42, theme::kCoins);
     AddKeyBar(root, At(Anchor::TopRight, {-100, -106}, kKeyBarSize));
     hud.panelGameOverPrefabs = PanelGameOverTemplate();

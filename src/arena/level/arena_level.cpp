@@ -29,7 +29,7 @@ void AddGameCamera(GameManager& game) {
 
   auto& follower = object.Add<CameraController>();
   game.cameraController = follower;
-  follower.offset = {0, 43, -36};
+  follower.offset = {0, 42, -33};
   follower.smoothFactor = 52;
   follower.shakeInfluence = 0.012f;
   follower.playerCanvas = Instantiate(NamePlateTemplate()).Require<PlayerCanvas>();

@@ -41,14 +41,14 @@ MeshRenderer& AddGuest(Object& set, int number, std::string_view clip) {
 Template PartyShark(bool standsUp) {
   return {
       "partyShark", [standsUp](Object& root) {
-        root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, 0}).SetLocalRotation(Euler(0, 150, 0)).SetLocalScale(1.35f);
+        root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, 0}).SetLocalRotation(Euler(0, 105, 0)).SetLocalScale(1.35f);
         const int creature = std::stoi(GameManager::Instance->playerClone->name);
         Object& shark = AnimPreFabsList::Instance->GetAnimObject(
             AnimPreFabsList::Instance->GetProductPrefab(std::to_string(creature)), 1);
         shark.SetParent(&root, false);
-        shark.SetLocalRotation(Euler(standsUp ? -50 : -8, 0, 0));
+        shark.SetLocalRotation(Euler(standsUp ? -35 : -8, 0, 0));
         tween::MoveLocal(shark, tween::Y, 0.7f, 0.35f).SetLoops(kForever, Loop::Yoyo);
-        tween::RotateBy(root, {0, 60, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+        tween::RotateBy(root, {0, 45, 0}, 0.7f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
       }};
 }
 
@@ -101,11 +101,11 @@ void BuildBarbecue(Object& stage) {
 
 void BuildPodium(Object& stage) {
   AddModel(stage, "Models/Props/Podium").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(1.4f);
-  for (const Vec3& rock : {Vec3(-7, -14, 1), Vec3(7, -14, 1), Vec3(0, -14, -1)}) {
+  for (const Vec3& rock : {Vec3(-7, -21, 1), Vec3(7, -21, 1), Vec3(0, -21, -1)}) {
     AddModel(stage, "Models/Props/Rock")
         .SetLocalPosition(rock)
         .SetLocalRotation(Euler(0, rock.x * 9, 0))
-        .SetLocalScale({3.6f, 5.6f, 3.8f});
+        .SetLocalScale({3.6f, 8.3f, 3.8f});
   }
   for (const float side : {-1.0f, 1.0f}) {
     AddModel(stage, "Models/Props/Kelp").SetLocalPosition({side * 13, -4, 7}).SetLocalScale(1.7f);
@@ -129,7 +129,7 @@ void AddEndStages(GameManager& game) {
   game.transformBBQFish->SetLocalRotation(Euler(0, 90, 0)).SetLocalScale(1.35f);
 
   game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
-  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 19, -39}, {0, 5, 0});
+  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 17, -38}, {0, 7.5f, 0});
   for (const Vec3& place : {Vec3(0, 7.6f, 0), Vec3(-7.3f, 5.9f, 0), Vec3(7.3f, 4.8f, 0)}) {
     game.endSharksPositions.emplace_back(
         game.endPodium->AddChild("place", place)

@@ -14,7 +14,7 @@ namespace {
 constexpr Vec3 kShowcase{0, 0, -1600};
 
 Material Water(uint32_t near, uint32_t far, float opacity = 0.3f) {
-  return {.shading = Shading::Water, .blend = Blend::Alpha, .color = Rgb(near, opacity), .secondColor = Rgb(far)};
+  return {.shading = Shading::Water, .blend = Blend::Alpha, .color = Rgb(near, opacity), .secondColor = Rgb(far, 0.9f)};
 }
 
 MeshRenderer& AddWater(Object& parent, float size, const Material& material) {
@@ -115,10 +115,12 @@ void AddUnderWaterWorld(GameManager& game) {
   game.underWaterMap = map;
   map.SetActive(false);
 
-  for (const auto& [floor, fog] : {std::pair{"Reef", 0x0F8CCC}, {"KelpForest", 0x0C8CA8}, {"Ruins", 0x1468B8}}) {
+  for (const auto& [floor, fog] : {std::pair{"Reef", 0x0A78B4}, {"KelpForest", 0x087C94}, {"Ruins", 0x0E5CA0}}) {
     const std::string path = std::string("Models/Arena/") + floor;
-    Object& environment = AddDormant(map, floor, [path](Object& root) { AddModel(root, path); });
-    AddDepths(environment, *game.gameCamera, fog, 42, 150);
+    Object& environment = AddDormant(map, floor, [path](Object& root) {
+ // Deep and dim, so that the fish and the sharks stand out against it.
+ SetMaterialInChildren(AddModel(root, path).SetLocalPosition({0, -5, 0}), {.color = Rgb(0x86A8C4)}); });
+    AddDepths(environment, *game.gameCamera, fog, 22, 135);
     game.underWaterEnvironmentList.emplace_back(environment);
   }
 
@@ -149,13 +151,13 @@ void AddShowcase(GameManager& game) {
                   .fadeOut = 0.5f},
                  {0, 0.5f, 14});
 
-  game.productHolder = stage.AddChild("productHolder", {0, 2.9f, 0});
+  game.productHolder = stage.AddChild("productHolder", {0, 3.1f, 0}).SetLocalScale(1.25f);
   game.productHolder->tag = "ProductHolder";
 
   Object& cove = game.upperWaterMap->AddChild("cove").SetPosition(kShowcase);
   cove.Add<BuiltWhenShown>([](Object& root) {
     AddModel(root, "Models/Arena/StartCove");
-    AddModel(root, "Models/Props/Pedestal");
+    AddModel(root, "Models/Props/Pedestal").SetLocalScale(0.85f);
   });
   game.defaultMat = Water(0x2FD8DC, 0x12A5D9);
   game.lowLightMat = Water(0x1A8CA8, 0x0A5A94);
@@ -163,7 +165,7 @@ void AddShowcase(GameManager& game) {
 
   game.underWaterSandMap = AddDormant(stage, "underWaterSandMap", [](Object& garden) {
     AddModel(garden, "Models/Arena/StartGarden");
-    AddModel(garden, "Models/Props/Pedestal");
+    AddModel(garden, "Models/Props/Pedestal").SetLocalScale(0.85f);
     AddCaustics(garden.AddChild("caustics", {0, 1.4f, 0}), 12);
     AddRisingBubbles(garden, {0, 4, 8}, {14, 5, 8}, 7, 0.6f);
     AddShafts(garden.AddChild("view", {0, 5.5f, -14}), 30);

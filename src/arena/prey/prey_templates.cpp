@@ -82,9 +82,9 @@ Template HumanTemplate(Human human) {
   return {human.model, [human](Object& root) {
             root.layer = kPreyLayer;
             root.Add<Rigidbody>();
-            if (human.type != Type::Idle) AddSphereCollider(root, 5.5f).AsTrigger();
+            if (human.type != Type::Idle) AddSphereCollider(root, 5).AsTrigger();
 
-            Object& body = root.AddChild("body").SetLocalScale(1.25f);
+            Object& body = root.AddChild("body").SetLocalScale(1.1f);
             body.tag = Tag::NPC;
             if (human.type == Type::Police) body.SetLocalRotation(Euler(0, 90, 0));
             AddSphereCollider(body, 1.3f).AsTrigger();
@@ -114,8 +114,10 @@ Template SchoolTemplate(std::string species) {
             root.Add<NPC>().normalSpeed = 2.2f;
             for (const Vec3& place : kSchool) {
               Object& fish = AddLivingModel(root, "Models/Sea/" + species, "swim").object;
-              fish.SetLocalPosition(place).SetLocalScale(1.6f).tag = Tag::NPC;
-              AddSphereCollider(fish, 0.9f).AsTrigger();
+              fish.SetLocalPosition(place).SetLocalScale(1.9f).tag = Tag::NPC;
+ fish.Require<MeshRenderer>().material.takesFog = false;
+ fish.Require<MeshRenderer>().material.emission = Rgb(0x181818);
+              AddSphereCollider(fish, 0.75f).AsTrigger();
             }
           }};
 }

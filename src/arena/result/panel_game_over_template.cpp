@@ -113,7 +113,7 @@ void AddLayoutB(PanelGameOver& panel) {
 
 void Build(Object& root) {
   auto& background = root.Add<Image>();
-  background.color = WithAlpha(theme::kDeep, 0.72f);
+  background.color = WithAlpha(theme::kDeep, 0.8f);
   background.bottomTint = Color(0.5f, 0.5f, 0.6f, 1.25f);
 
   auto& panel = root.Add<PanelGameOver>();

@@ -34,7 +34,7 @@ void AddCaustics(Object& object, float tileSize) {
   caustics.FramesPerSecond = 10;
   caustics.pr = object.Add<Projector>();
   caustics.pr->tileSize = tileSize;
-  caustics.pr->material.color = Rgb(0x4A6668);
+  caustics.pr->material.color = Rgb(0x34494C);
   for (int frame = 0; frame < kFrames; ++frame) {
     caustics.causticsTextures.push_back(Resources::LoadTexture(fmt::format("Images/Effects/caustics{}", frame)));
   }

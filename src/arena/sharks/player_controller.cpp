@@ -20,6 +20,8 @@ struct Tuning {
 constexpr Tuning kHumanTuning{150, 0.7f, 1000, 20, 0.2f, 0.3f, 3};
 constexpr Tuning kBotTuning{75, 0.34f, 300, 15, 0.5f, 0.25f, 0};
 
+/// Sharks are shown larger than life, to stand out among their prey.
+constexpr float kArenaScale = 1.3f;
 constexpr float kBiteSeconds = 0.5f;
 constexpr float kThinnest = 0.6f;
 constexpr float kFattest = 2;
@@ -36,6 +38,7 @@ void PlayerController::AssignValues() {
   rotationSmoothing = tuning.rotationSmoothing;
   dashSpeedMultiplier = tuning.dashSpeedMultiplier;
 
+  object.SetLocalScale(kArenaScale);
   visuals = object.Child(0).SetLocalPosition({0, 0.5f, 0});
   scale = visuals->LocalScale().x;
   animator = object.GetInChildren<Animator>();

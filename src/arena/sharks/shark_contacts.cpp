@@ -161,7 +161,7 @@ void PlayerController::TakePlaceOnPodium() {
   animator->SetBool("isDead", false);
   animator->Loop("idle");
   playerCanvas->object.SetActive(true);
-  tween::Scale(visuals, 1.2f, 2);
+  tween::Scale(visuals, 0.9f, 2);
 }
 
 void PlayerController::KillPlayer(Collider& other) {

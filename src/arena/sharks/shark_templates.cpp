@@ -7,6 +7,7 @@
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/effects/effects.h"
 #include "shell/kit/kit.h"
+#include "engine/render/mesh_renderer.h"
 
 Template NamePlateTemplate() {
   return {"playerCanvas", [](Object& root) {
@@ -36,9 +37,10 @@ void AddSharkWake(Object& visuals, GameMode mode) {
   Object& wake = visuals.AddChild("wake");
   auto& shadow = wake.Add<BlobShadow>();
   shadow.size = {4.5f, 9};
-  shadow.groundHeight = mode == GameMode::UpperWater ? -1.5f : -10;
+  shadow.groundHeight = mode == GameMode::UpperWater ? -1.5f : -15;
 
   if (mode == GameMode::UnderWater) {
+    visuals.GetInChildren<MeshRenderer>()->material.takesFog = false;
     Instantiate(fx::Bubbles(), &wake).SetLocalPosition({0, 0, -3}).Require<ParticleSystem>().settings.rate = 14;
     return;
   }
