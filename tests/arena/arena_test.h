@@ -17,7 +17,10 @@ class Arena : public GameTest {
     game.Tap("btnPlayMultiple");
     game.RunFrame();
     Match().NPCContainer->DestroyChildren();
-    for (const auto& bot : Bots()) bot->speed = 0;
+    for (const auto& bot : Bots()) {
+      bot->speed = 0;
+      bot->object.SetPosition({-90, 0, -90});
+    }
     for (const char* name : {"SmallBoat", "PoliceBoat", "Shooter"}) {
       for (Object* each : game.Find(name)) each->Destroy();
     }

@@ -60,11 +60,12 @@ TEST_F(Arena, UnderWaterEveryTenthFishScoresAndEveryFortiethGrows) {
   StartEmptyMatch(GameMode::UnderWater);
   Shark().speed = 0;
   const int coins = game.Coins();
-  for (int school = 1; school <= 14; ++school) {
+  const int fishBefore = Shark().humanKillCount;
+  for (int fish = fishBefore + 3; fish < 43; fish += 3) {
     Instantiate(FishTemplates()[0], Shark().visuals->Find("mouth")->Position(), kNoRotation).SetLocalScale(0.3f);
     game.Wait(0.3);
-    EXPECT_EQ(Shark().score, school * 3 / 10);
-    EXPECT_EQ(Shark().level, school < 14 ? 1 : 2);
+    EXPECT_EQ(Shark().score, fish / 10);
+    EXPECT_EQ(Shark().level, fish < 40 ? 1 : 2);
   }
   game.Wait(0.5);
   EXPECT_EQ(game.Coins(), coins + 4);
@@ -72,7 +73,8 @@ TEST_F(Arena, UnderWaterEveryTenthFishScoresAndEveryFortiethGrows) {
 
 TEST_F(Arena, ASwimmerFleesTheMouthForFourSeconds) {
   StartEmptyMatch(GameMode::UpperWater);
-  auto& swimmer = Instantiate(HumanTemplates()[0], Shark().object.Position() + Vec3(6, 0, 8), Euler(0, -90, 0)).Require<NPC>();
+  auto& swimmer =
+      Instantiate(HumanTemplates()[0], Shark().object.Position() + Vec3(6, 0, 8), Euler(0, -90, 0)).Require<NPC>();
   game.Wait(1);
   EXPECT_TRUE(swimmer.PanicUI->IsActive());
   EXPECT_GT(swimmer.object.Forward().x, 0.9f);
@@ -102,12 +104,14 @@ TEST_P(Duels, GoByLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, Duels,
-                         testing::Values(Duel{3, "2", true, false}, Duel{1, "1", false, true}, Duel{2, "1", true, false},
-                                         Duel{2, "2", false, true}, Duel{2, "0", false, false}));
+                         testing::Values(Duel{3, "2", true, false}, Duel{1, "1", false, true},
+                                         Duel{2, "1", true, false}, Duel{2, "2", false, true},
+                                         Duel{2, "0", false, false}));
 
 TEST_F(Arena, ARammedBoatSinksAndLeavesTwoSwimmers) {
   StartEmptyMatch(GameMode::UpperWater);
-  const Ref<Boat> boat = Instantiate(SmallBoatTemplate(), Shark().object.Position() + Vec3(0, 0, 10), Euler(0, 90, 0)).Require<Boat>();
+  const Ref<Boat> boat =
+      Instantiate(SmallBoatTemplate(), Shark().object.Position() + Vec3(0, 0, 10), Euler(0, 90, 0)).Require<Boat>();
   boat->speed = 0;
   ASSERT_TRUE(game.WaitUntil([&] { return !boat->object.IsActive(); }, 5));
   EXPECT_EQ(Shark().score, 3);

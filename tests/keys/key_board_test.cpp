@@ -30,12 +30,15 @@ TEST_F(KeyBoard, NineChestsOpenedAsFastAsPossibleGiveOneCreatureAndEightPurses) 
   OpenBoard();
   for (int position = 0; position < 9; ++position) {
     if (PGBoard::getUnlockedKeysAmount() == 0) {
-      game.TapWhenReady("adWatchBtn");
+      game.Wait(1);
+      game.TryTap("btnClaim");
+      game.Tap("adWatchBtn");
       WatchAdvert();
       ASSERT_TRUE(game.WaitUntil([] { return PGBoard::getUnlockedKeysAmount() == 3; }, 1));
     }
     const int keys = PGBoard::getUnlockedKeysAmount();
-    ASSERT_TRUE(game.WaitUntil([&] { return game.TryTap("btnClaim"), TapChest(position), PGBoard::getUnlockedKeysAmount() < keys; }, 5));
+    ASSERT_TRUE(game.WaitUntil(
+        [&] { return game.TryTap("btnClaim"), TapChest(position), PGBoard::getUnlockedKeysAmount() < keys; }, 5));
   }
   game.Wait(4);
   game.TryTap("btnClaim");

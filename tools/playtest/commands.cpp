@@ -7,8 +7,8 @@
 #include "engine/scene/levels.h"
 #include "engine/ui/inspection.h"
 #include "platform/ad_mediation.h"
-#include "playtest/driver.h"
 #include "playtest/arena_pilot.h"
+#include "playtest/driver.h"
 
 namespace {
 

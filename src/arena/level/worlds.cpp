@@ -118,8 +118,9 @@ void AddUnderWaterWorld(GameManager& game) {
   for (const auto& [floor, fog] : {std::pair{"Reef", 0x0A78B4}, {"KelpForest", 0x087C94}, {"Ruins", 0x0E5CA0}}) {
     const std::string path = std::string("Models/Arena/") + floor;
     Object& environment = AddDormant(map, floor, [path](Object& root) {
- // Deep and dim, so that the fish and the sharks stand out against it.
- SetMaterialInChildren(AddModel(root, path).SetLocalPosition({0, -5, 0}), {.color = Rgb(0x86A8C4)}); });
+      // Deep and dim, so that the fish and the sharks stand out against it.
+      SetMaterialInChildren(AddModel(root, path).SetLocalPosition({0, -5, 0}), {.color = Rgb(0x86A8C4)});
+    });
     AddDepths(environment, *game.gameCamera, fog, 22, 135);
     game.underWaterEnvironmentList.emplace_back(environment);
   }

@@ -115,8 +115,8 @@ Template SchoolTemplate(std::string species) {
             for (const Vec3& place : kSchool) {
               Object& fish = AddLivingModel(root, "Models/Sea/" + species, "swim").object;
               fish.SetLocalPosition(place).SetLocalScale(1.9f).tag = Tag::NPC;
- fish.Require<MeshRenderer>().material.takesFog = false;
- fish.Require<MeshRenderer>().material.emission = Rgb(0x181818);
+              fish.Require<MeshRenderer>().material.takesFog = false;
+              fish.Require<MeshRenderer>().material.emission = Rgb(0x181818);
               AddSphereCollider(fish, 0.75f).AsTrigger();
             }
           }};

@@ -4,10 +4,10 @@
 #include "arena/sharks/player_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/decals.h"
+#include "engine/render/mesh_renderer.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/effects/effects.h"
 #include "shell/kit/kit.h"
-#include "engine/render/mesh_renderer.h"
 
 Template NamePlateTemplate() {
   return {"playerCanvas", [](Object& root) {
