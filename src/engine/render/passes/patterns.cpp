@@ -5,6 +5,8 @@
 namespace patterns {
 namespace {
 
+constexpr float kCornerRounding = 0.45f;
+
 float Fraction(std::mt19937& random) { return (random() >> 8) / static_cast<float>(1 << 24); }
 
 /// Random values on a square grid that repeats with the unit square.
@@ -37,7 +39,8 @@ class Lattice {
     }
     const float second = nearest[1] - nearest[0];
     const float third = nearest[2] - nearest[0];
-    return second * third / (second + third + 1e-5f) * 2;
+    const float overlap = Clamp01(1 - (third - second) / kCornerRounding);
+    return std::max(second - overlap * overlap * kCornerRounding / 4, 0.0f);
   }
 
  private:
@@ -82,11 +85,11 @@ void PaintPuff(const Puff& puff, Bitmap& bitmap) {
 }  // namespace
 
 Bitmap Water() {
-  const Lattice cells(8, 1), swell(9, 2), ripples(21, 3), chop(72, 4);
+  const Lattice cells(8, 1), swell(9, 2), ripples(21, 3), chop(128, 4);
   return Bitmap::Painted(256, 256, [&](Vec2 point) {
     const Vec2 small = ripples.Noise(point);
     const Vec2 swells = glm::mix(swell.Noise(point), small, 0.3f);
-    return Color(cells.DistanceFromBorder(point + (small - 0.5f) * 0.022f), swells, chop.Noise(point).x);
+    return Color(cells.DistanceFromBorder(point + (small - 0.5f) * 0.014f), swells, chop.Noise(point).x);
   });
 }
 

@@ -145,13 +145,13 @@ void main() {
   vec2 bands = SATURATE(vSunward * 7.0 - vec2(-0.3, 3.0));
   vec3 light = mix(uAmbient.rgb, uSunColor.rgb, bands.x * 0.6 + bands.y * 0.4);
 #if SPOT_LIT
-  light += (SpotLight(uSpots[0]) + SpotLight(uSpots[1])) * 0.6;
+  light += (SpotLight(uSpots[0]) + SpotLight(uSpots[1])) * 0.4;
 #endif
   color *= light;
 #endif
 #if GLOSSY
   vec2 shine = SATURATE(vShine);
-  color += (1.0 - color) * uSunColor.rgb * (shine.x * 0.3 + shine.y * 0.35);
+  color += (1.0 - color) * uSunColor.rgb * (shine.x * 0.36 + shine.y * 0.4);
 #endif
 #if CAUSTICS
   vec3 net = texture(uCaustics, vCaustics.xy).rgb;
@@ -163,9 +163,15 @@ void main() {
   color += EMISSION;
 
 #if OVER_SEA
+  // Water swallows red first.
   float depth = max(vDepthInSea, 0.0);
-  color = mix(color, uSeaColor.rgb, depth / (depth + 3.2));
-  color = mix(color, vec3(0.96, 1.0, 1.0), SATURATE(2.0 - abs(vDepthInSea - 0.04) * 26.0) * 0.75);
+  color = mix(color, uSeaColor.rgb, min(depth / (depth + 4.0) * vec3(1.5, 1.0, 1.2), 1.0));
+#if GLOSSY
+  float foam = SATURATE(2.0 - abs(vDepthInSea - 0.06) * 20.0) * 0.7;
+#else
+  float foam = SATURATE(4.0 - abs(vDepthInSea - 0.14) * 20.0);
+#endif
+  color = mix(color, vec3(0.96, 1.0, 1.0), foam);
 #endif
 
 #if BLENDED
@@ -205,12 +211,12 @@ void main() {
   vec2 onSurface = isLevel ? world.xz : vec2(world.x + world.z, world.y * 2.0);
   vToEye = isLevel ? ToEye(world) : ToEye(world).xzy;
   vec2 turned = onSurface * mat2(0.8, 0.6, -0.6, 0.8);
-  vUvs = vec4(turned / 115.0, onSurface / 52.0) + UV_OFFSET.xyxy + fract(uEye.w * vec4(0.0125, -0.01, 0.005, 0.01));
+  vUvs = vec4(turned / 100.0, onSurface / 38.0) + UV_OFFSET.xyxy + fract(uEye.w * vec4(0.0125, -0.01, 0.005, 0.01));
 }
 #else
 void main() {
   vec4 swell = texture(uTexture, vUvs.xy);
-  vec4 fine = texture(uTexture, vUvs.zw + swell.gb * 0.045);
+  vec4 fine = texture(uTexture, vUvs.zw + swell.gb * 0.075);
 
   float nearness = inversesqrt(dot(vToEye, vToEye));
   float facing = abs(vToEye.y) * nearness;
@@ -220,15 +226,17 @@ void main() {
   vec4 water = mix(NEAR_COLOR, FAR_COLOR, grazing * grazing);
   water = vec4(water.rgb, 1.0) * water.a;
 
-  float ripples = SATURATE((fine.g + swell.b - 1.08) * 9.0);
-  float foam = SATURATE((swell.g * 0.2 - 0.045 - fine.r) * 24.0);
-  float glints = SATURATE((fine.a * swell.a - 0.66) * 22.0);
+  float ripples = SATURATE((fine.g + swell.b - 1.0) * 12.0);
+  float froth = swell.g * 0.36 - 0.14 - fine.r;
+  float foam = SATURATE(froth * 20.0) * 0.34 + SATURATE(froth * 3.0 + 0.6) * 0.12;
+  float glints = SATURATE((fine.a * swell.a - 0.68) * 12.0);
+  water = mix(water, vec4(FAR_COLOR.rgb * vec3(0.6, 0.85, 1.0), 1.0), (1.0 - ripples) * detail * 0.16);
 #if FROM_BELOW
   water = mix(water, vec4(0.75, 0.97, 1.0, 1.0), facing * 0.55);
-  float white = ripples * 0.14 + SATURATE(1.0 - fine.r * 4.5) * 0.45;
+  float white = foam + SATURATE(1.0 - fine.r * 4.5) * 0.3;
 #else
   water = mix(water, vec4(0.72, 0.94, 1.0, 1.0), SATURATE(0.5 - facing * 5.0));
-  float white = ripples * 0.08 + foam * 0.42 + glints * 0.85;
+  float white = foam + glints;
 #endif
   water = mix(water, vec4(0.9, 1.0, 1.0, 1.0), min(white, 1.0) * detail);
 #if FOGGED
