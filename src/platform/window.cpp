@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <string_view>
@@ -18,6 +19,13 @@ bool DrawsInSoftware() {
   const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
   const std::string_view name = getString && getString(kGlRenderer) ? getString(kGlRenderer) : "llvmpipe";
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+/// A software renderer allocates and frees megabytes in every frame. Handed back to the system each time, they would
+/// cost more in page faults than the drawing does.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
 bool HasDisplay() {
@@ -56,6 +64,7 @@ Window::Window(WindowSize size, Kind kind) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open an OpenGL ES 3 window: " + reason);
   }
+  if (DrawsInSoftware()) KeepFreedMemory();
   if (!isOnScreen) return;
 
   if (const auto file = FindAsset("Images/AppIcon.png")) {
