@@ -43,7 +43,8 @@ class Light : public Listed<Light> {
 };
 
 /// Casts `material.texture`, tiled and tinted by `material.color`, straight down on every toon surface below its
-/// object: caustics. Without a texture it casts a net of ripples. The first running one counts.
+/// object: caustics. Without a texture it casts a net of ripples. Its light is added, so a dark colour is a faint one.
+/// The first running one counts.
 class Projector : public Listed<Projector> {
  public:
   Material material;

@@ -66,8 +66,8 @@ void View::FindSea() {
     if (!renderer->mesh || !Shows(renderer->object)) continue;
 
     const Bounds bounds = renderer->mesh->Buffers().GetBounds().Transformed(renderer->object.WorldMatrix());
-    const bool isLevel = bounds.HalfSize().y < kSurfaceThickness;
-    if (isLevel && (!sea || bounds.HalfSize().x > sea->bounds.HalfSize().x)) sea = {bounds, material.secondColor};
+    if (bounds.HalfSize().y >= kSurfaceThickness || !Contains(bounds)) continue;
+    if (!sea || bounds.HalfSize().x > sea->bounds.HalfSize().x) sea = {bounds, material.secondColor};
   }
 }
 

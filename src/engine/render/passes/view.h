@@ -28,7 +28,7 @@ class View {
   std::vector<const Light*> spots;
   const Projector* projector = nullptr;
 
-  /// The widest level water to see through.
+  /// The widest level, see-through water in view.
   struct Sea {
     Bounds bounds;
     Color deepColor;
