@@ -5,6 +5,7 @@
 #include "arena/match/game_manager.h"
 #include "arena/sharks/shark_templates.h"
 #include "data/player/resources_data.h"
+#include "habitat/level/habitat_level.h"
 #include "meta/start/product_view.h"
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
@@ -32,4 +33,7 @@ void BuildMainLevel() {
 
 }  // namespace
 
-void DefineLevels() { Levels::Define("0", BuildMainLevel); }
+void DefineLevels() {
+  Levels::Define("0", BuildMainLevel);
+  Levels::Define(_Emberwood::Scripts::kHabitatLevel, _Emberwood::Scripts::BuildHabitatLevel);
+}

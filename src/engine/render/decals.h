@@ -76,4 +76,7 @@ class LineRenderer : public Listed<LineRenderer> {
   float width = 0.1f;
   Color color = kWhite;
   Sprite sprite;
+  /// Above 0, the sprite's x runs along the line and repeats at this distance, shifted by `textureOffset` widths.
+  float tileLength = 0;
+  float textureOffset = 0;
 };

@@ -128,10 +128,33 @@ void SpritePass::AddTrail(const TrailRenderer& trail, const View& view) {
 void SpritePass::AddLine(const LineRenderer& line, const View& view) {
   if (line.points.size() < 2) return;
 
+  const Look look{RibbonRegion(line.sprite, atlas.White()), Blend::Alpha, Layer::Upright};
+  if (line.tileLength > 0) {
+    AddTiles(line, look, view);
+    return;
+  }
+
   for (size_t i = 0; i < line.points.size(); ++i) {
     ribs.push_back({line.points[i], line.width, i / (line.points.size() - 1.0f), line.color});
   }
-  AddRibbon({RibbonRegion(line.sprite, atlas.White()), Blend::Alpha, Layer::Upright}, view);
+  AddRibbon(look, view);
+}
+
+// A picture in the atlas cannot wrap, so each repeat is a ribbon of its own.
+void SpritePass::AddTiles(const LineRenderer& line, const Look& look, const View& view) {
+  float start = line.textureOffset;
+  for (size_t i = 1; i < line.points.size(); ++i) {
+    const Vec3 from = line.points[i - 1], stretch = line.points[i] - from;
+    const Vec3 tileStep = Normalized(stretch) * line.tileLength;
+    const float end = start + glm::length(stretch) / line.tileLength;
+    for (float tile = std::floor(start); tile < end; ++tile) {
+      for (float at : {std::max(tile, start), std::min(tile + 1, end)}) {
+        ribs.push_back({from + tileStep * (at - start), line.width, at - tile, line.color});
+      }
+      AddRibbon(look, view);
+    }
+    start = end;
+  }
 }
 
 SpritePass::Region SpritePass::RibbonRegion(const Sprite& sprite, Region plain) {

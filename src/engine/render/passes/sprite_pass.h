@@ -53,6 +53,7 @@ class SpritePass {
   void AddParticles(const ParticleSystem& system, const View& view);
   void AddTrail(const TrailRenderer& trail, const View& view);
   void AddLine(const LineRenderer& line, const View& view);
+  void AddTiles(const LineRenderer& line, const Look& look, const View& view);
   /// `right` and `up` reach from the centre to the edges.
   void AddCard(Vec3 centre, Vec3 right, Vec3 up, Color color, const Look& look, const View& view);
   /// Joins `ribs`, and empties it.

@@ -1,0 +1,77 @@
+#include "habitat/coins/coin_effect.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/random.h"
+#include "engine/scene/time.h"
+#include "habitat/coins/resource_claim_animation.h"
+#include "habitat/coins/resource_manager.h"
+#include "habitat/sound_manager.h"
+#include "services/haptics/haptic_controller.h"
+
+namespace _Emberwood::Scripts {
+
+void CoinEffect::SetCoinAndPlayCoinEffect(int numOfCoin, float radius, float yValue) {
+  _numOfCoin = numOfCoin;
+  PlayCoinEffect(radius, yValue);
+}
+
+void CoinEffect::PlayCoinEffect(float radius, float yValue) {
+  const auto scatter = [radius] { return radius * std::cos(static_cast<float>(Random::Range(0, 360))); };
+  SoundManager::Play(&SoundManager::coinFlipping);
+
+  for (int i = 0; i < _numOfCoin; ++i) {
+    auto& coin = Instantiate(_coinPrefab, _coinJumPoint->Position(), kNoRotation, &object).Require<CoinPrefab>();
+    coin.coinEffect = this;
+    _coinList.emplace_back(coin.object);
+    tween::JumpLocal(coin.object, {scatter(), yValue, scatter()}, 4, 1, 1).OnComplete(coin, [&coin] {
+      coin.EnabledCollection();
+    });
+  }
+}
+
+void CoinEffect::RemoveFromList() {
+  if (!_coinList.empty()) _coinList.pop_back();
+  if (_coinList.empty()) object.Destroy();
+}
+
+void CoinPrefab::SetColliderEnabled(bool enabled) {
+  if (auto* collider = object.Get<Collider>()) collider->SetEnabled(enabled);
+}
+
+void CoinPrefab::EnabledCollection() {
+  SetColliderEnabled(true);
+  _collectEnabled = true;
+}
+
+void CoinPrefab::Collect(Ref<Object> _transform) {
+  SetColliderEnabled(false);
+  if (_transform) _coinTrPosition = _transform->Position();
+  _isTweening = true;
+}
+
+void CoinPrefab::Update() {
+  constexpr float kHomingRate = 8, kCaughtDistance = 1.5f;
+  object.Rotate({0, _speed * Time::Delta(), 0});
+  if (!_collectEnabled || !_isTweening) return;
+
+  object.SetPosition(Lerp(object.Position(), _coinTrPosition, Time::Delta() * kHomingRate));
+  if (glm::distance(object.Position(), _coinTrPosition) >= kCaughtDistance) return;
+
+  _isTweening = false;
+  Marlo::HapticController::PlayHaptic(Marlo::HapticController::Type::Medium);
+  SoundManager::Play(&SoundManager::habitatBuyProgression);
+  ResourceClaimAnimation::Instance->PlayClaimAnim3DToUI(1, _coinTrPosition, TweenCompleteCallBack);
+  coinEffect->RemoveFromList();
+  object.Destroy();
+}
+
+void CoinPrefab::TweenCompleteCallBack() {
+  ResourceManager::AddCoin(1, false);
+  SoundManager::Play(&SoundManager::coinFlyToStorage);
+}
+
+void CoinPrefab::OnCollisionEnter(Collider& other) {
+  if (!other.object.Get<CoinPrefab>()) object.Require<Rigidbody>().drag = 20;
+}
+
+}  // namespace _Emberwood::Scripts

@@ -1,0 +1,21 @@
+#include "habitat/coins/resource_manager.h"
+
+#include "data/player/resource_list.h"
+#include "data/player/resources_data.h"
+
+namespace _Emberwood::Scripts {
+
+int ResourceManager::GetCurrentCoin() {
+  return ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex);
+}
+
+void ResourceManager::SaveCurrentCoin(int value) {
+  ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, value, true);
+}
+
+void ResourceManager::AddCoin(int value, bool shouldAnimateText) {
+  SaveCurrentCoin(value);
+  OnCoinUpdate(GetCurrentCoin(), shouldAnimateText);
+}
+
+}  // namespace _Emberwood::Scripts

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <sigc++/sigc++.h>
+
+namespace _Emberwood::Scripts {
+
+/// The habitat's door to the coins of the shared wallet.
+class ResourceManager {
+ public:
+  /// The new balance, and whether to count up to it.
+  static inline sigc::signal<void(int, bool)> OnCoinUpdate;
+
+  static int GetCurrentCoin();
+  /// `value` may be negative; the caller checks the balance first.
+  static void AddCoin(int value, bool shouldAnimateText = false);
+  /// The same without announcing it.
+  static void SaveCurrentCoin(int value);
+};
+
+}  // namespace _Emberwood::Scripts

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace _Emberwood::Scripts {
+
+inline constexpr char kHabitatLevel[] = "GameScene";
+
+void BuildHabitatLevel();
+
+}  // namespace _Emberwood::Scripts

@@ -1,0 +1,84 @@
+#include "core/localization/localization_manager.h"
+#include "habitat/coins/resource_bar.h"
+#include "habitat/coins/resource_claim_animation.h"
+#include "habitat/extras/coin_booster_ad_reward.h"
+#include "habitat/extras/egg_reward.h"
+#include "habitat/level/pieces.h"
+#include "habitat/level/templates.h"
+#include "keys/key_manager_ui.h"
+#include "shell/kit/kit.h"
+
+namespace _Emberwood::Scripts {
+
+namespace {
+
+void AddCoinBar(Object& canvas) {
+  Text& balance = kit::Pill(canvas, "ResourceBar", "textCoinValue", At(Anchor::TopRight, {-110, -58}, {184, 58}),
+                            kit::Icon("coin"));
+  Object& pill = *balance.object.Parent();
+  pill.Require<Image>().color = theme::kInk;
+  auto& bar = pill.Add<ResourceBar>();
+  bar._resourceBar = pill;
+  bar._textCoinValue = balance;
+
+  auto& flights = AddRect(canvas, "ResourceClaimAnimation").Add<ResourceClaimAnimation>();
+  flights._destinationTr = pill.Find("icon");
+  flights._uiCoinPrefab = {"uiCoin", [](Object& coin) {
+                             coin.Add<Rect>().SetPlace(At({}, {44, 44}));
+                             coin.Add<Image>().sprite = kit::Icon("coin");
+                           }};
+}
+
+void AddBooster(Object& canvas) {
+  Object& root = AddRect(canvas, "CoinBoosterAdReward");
+  auto& booster = root.Add<CoinBoosterAdReward>();
+
+  KitButton& button =
+      kit::PushButton(root, "btnAdReward", At(Anchor::TopRight, {-76, -176}, {108, 112}), {.color = theme::kAdvert});
+  kit::Picture(button.face->object, "coins", At({0, 12}, {76, 76}), kit::Icon("coin-pile"));
+  kit::Heading(button.face->object, "factor", At({0, -24}, {90, 44}), "x2", 42);
+  kit::Picture(button.face->object, "advert", At(Anchor::TopLeft, {2, -2}, {46, 46}), kit::Icon("advert"));
+  kit::Pulse(button.object);
+  button.object.SetActive(false);
+  booster.btnAdReward = button;
+
+  booster._txtTimer =
+      kit::Pill(root, "timer", "txtTimer", At(Anchor::TopRight, {-110, -132}, {184, 52}), kit::Icon("coin-pile"));
+  booster._timer = booster._txtTimer->object.Parent();
+  kit::Badge(*booster._timer, "factor", At(Anchor::BottomLeft, {30, 0}, {52, 32}), "x2", theme::kAdvert);
+  booster._timer->SetActive(false);
+  booster._txtTimerHint =
+      kit::Heading(root, "txtTimerHint", At({0, 120}, {580, 110}), Localize("DOUBLE COINS!"), 76, theme::kCoins);
+  booster._txtTimerHint->object.SetActive(false);
+}
+
+}  // namespace
+
+Hud AddHud() {
+  Object& canvas = AddCanvas(nullptr, "Canvas", HabitatCanvasOrder::Hud).object;
+  Button& home = kit::PushButton(canvas, "btnHome", At(Anchor::TopLeft, {58, -60}, {80, 84}), {.icon = "home"});
+  AddKeyBar(canvas, At(Anchor::TopLeft, {200, -58}, kKeyBarSize)).keyFlyDesTr->Require<Image>().color = theme::kInk;
+  AddBooster(canvas);
+  AddCoinBar(canvas);
+  return {canvas, home};
+}
+
+Template EggRewardPopUpTemplate() {
+  return kit::ScreenTemplate("EggRewardPopUp", [](Object& root) {
+    Object& panel = kit::Dialog(root, Localize("GOLDEN EGG"), {520, 620}, theme::kAdvert);
+    kit::Sunburst(panel, At({0, 90}, {400, 400}));
+    kit::Pulse(kit::Picture(panel, "egg", At({0, 100}, {250, 250}), HabitatPicture("Egg")).object);
+    kit::Pill(panel, "prize", "txtPrize", At({0, -80}, {230, 72}), kit::Icon("coin")).text =
+        fmt::format("+{}", EggReward::kCoins);
+
+    auto& popUp = root.Add<EggRewardPopUp>();
+    popUp._btnClaim = kit::PushButton(panel, "btnClaim", At(Anchor::Bottom, {0, 100}, {360, 108}),
+                                      {.label = Localize("CLAIM"), .icon = "advert", .color = theme::kAdvert});
+    popUp._btnCross = kit::CloseButton(panel, "btnCross");
+    popUp._btnNoThanks =
+        kit::QuietButton(panel, "btnNoThanks", At(Anchor::Bottom, {0, -60}, {260, 64}), Localize("No Thanks"));
+    popUp._btnNoThanks->object.SetActive(false);
+  });
+}
+
+}  // namespace _Emberwood::Scripts

@@ -1,0 +1,101 @@
+#include "habitat/extras/coin_booster_ad_reward.h"
+#include "habitat/extras/egg_reward.h"
+#include "habitat/game_manager.h"
+#include "habitat_test.h"
+#include "keys/pg_board.h"
+#include "platform/ad_mediation.h"
+
+using namespace habitat;
+
+class Extras : public HabitatTest {
+ protected:
+  void Boost() {
+    game.TapWhenReady("btnAdReward");
+    WatchAdvert();
+    ASSERT_TRUE(game.WaitUntil([] { return CoinBoosterAdReward::CoinBoosterMultiplier() == 2; }, 2));
+  }
+  void OpenAnEggEarly() {
+    The("EggRewardAdManager").Require<EggRewardAdManager>().PrepareNextReward(0);
+    game.Wait(0.1);
+    StandAt("EggReward");
+    game.Wait(1);
+  }
+};
+
+TEST_F(Extras, TheBoosterDoublesFeedingsUntilItsTimeIsUp) {
+  Enter(0, {.remote = {{"CoinBoosterModifier", "1,1"}}});
+  game.Wait(4);
+  EXPECT_FALSE(game.CanTap("btnAdReward"));
+  Boost();
+  game.Wait(1.1);
+  EXPECT_EQ(game.Text("txtTimer"), "00:59");
+
+  FeedTheFirstShark();
+  game.Wait(2.2);
+  PickUpAllCoins();
+  EXPECT_EQ(game.Coins(), 40);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnAdReward"); }, 60));
+  EXPECT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 1);
+}
+
+TEST_F(Extras, ABoosterSettingThatIsNotTwoNumbersMeansFiveMinutes) {
+  Enter(0, {.remote = {{"CoinBoosterModifier", "0;2"}}});
+  Boost();
+  game.Wait(1.1);
+  EXPECT_EQ(game.Text("txtTimer"), "04:59");
+}
+
+TEST_F(Extras, TheBoosterCanBeSwitchedOff) {
+  Enter(0, {.remote = {{"CoinBoosterModifier", "0,5"}}});
+  game.Wait(7);
+  EXPECT_FALSE(game.CanTap("btnAdReward"));
+}
+
+TEST_F(Extras, TheEggComesInItsTimeAndPaysAHundredCoinsForAnAdvert) {
+  Enter();
+  game.Wait(149);
+  EXPECT_EQ(Count("EggReward"), 0);
+  game.Wait(1.5);
+  const Vec3 egg = The("EggReward").Position();
+  StandAt(egg - Vec3(0, 0, 4));
+  EXPECT_TRUE(WalkTo(egg + Vec3(0, 0, 4)));
+  game.Wait(1);
+  EXPECT_EQ(Count("EggRewardPopUp"), 0);
+
+  StandAt(egg);
+  game.TapWhenReady("btnClaim");
+  WatchAdvert();
+  game.Wait(1.5);
+  EXPECT_EQ(Count("EggReward"), 0);
+  PickUpAllCoins();
+  EXPECT_EQ(game.Coins(), 100);
+}
+
+TEST_F(Extras, AnEggHoldsTheKeeperUntilItIsDeclinedAndTheNextOneOpensToo) {
+  Enter(0, {.settings = {{"advertNetwork", "local"}}});
+  OpenAnEggEarly();
+  EXPECT_FALSE(game.CanTap("btnNoThanks"));
+  TheDevice().Adverts().Script(platform::AdMediation::Ending::Skip);
+  game.Tap("btnClaim");
+  game.Wait(2);
+  EXPECT_FALSE(PlayerController::isMoveEnabled);
+
+  game.Tap("btnNoThanks");
+  EXPECT_TRUE(WalkTo(Keeper().Position() - kForward * 3.0f));
+  EXPECT_EQ(Count("CoinPrefab"), 0);
+  OpenAnEggEarly();
+  EXPECT_EQ(Count("EggRewardPopUp"), 1);
+}
+
+TEST_F(Extras, TheFifthMealDropsAKeyAndTheThirdKeyOpensOneBoard) {
+  Enter();
+  GameManager::FoodServeCount() = 4;
+  FeedTheFirstShark();
+  StandAt("CollectableKey");
+  ASSERT_TRUE(game.WaitUntil([] { return PGBoard::getUnlockedKeysAmount() == 3; }, 2));
+  EXPECT_EQ(Count("CollectableKey"), 0);
+
+  PGBoard::addUnlockedKeysAmount(3);
+  game.Wait(0.5);
+  EXPECT_EQ(The("Canvas").GetAllInChildren<PGBoard>().size(), 1);
+}

@@ -1,0 +1,146 @@
+#include "data/creatures/db_product_info.h"
+#include "habitat/coins/resource_manager.h"
+#include "habitat/food/food_delivery_point.h"
+#include "habitat/level/island_plans.h"
+#include "habitat_test.h"
+
+using namespace habitat;
+
+class Unlocking : public HabitatTest {
+ protected:
+  bool IsOpen(std::string_view lot) const { return The(lot).Find("land")->IsActive(); }
+  void OpenByAdvert(std::string_view unlocker) {
+    StandAt(unlocker);
+    game.Wait(1);
+    game.Tap("btnUnlockProductLandRewAd");
+    WatchAdvert();
+    game.Wait(0.5);
+  }
+};
+
+TEST_F(Unlocking, AHalfPaidPriceSurvivesARelaunchAndTheRestOpensTheLand) {
+  Enter(40);
+  StandAt("Land3");
+  game.Wait(3);
+  EXPECT_EQ(game.Text("textCoinValue"), "0");
+  EXPECT_EQ(TextOf("Land3", "txtBuyPrice"), "60");
+
+  game.Relaunch().Wait(4.5);
+  LoadLevel();
+  EXPECT_EQ(TextOf("Land3", "txtBuyPrice"), "60");
+  EXPECT_FALSE(IsOpen("Land3"));
+  EXPECT_EQ(Logged("UnlockHabiat_1"), 1);
+  EXPECT_FALSE(Prefs().HasKey("ProductLandOwnCount"));
+
+  ResourceManager::AddCoin(75);
+  StandAt("Land3");
+  game.Wait(3);
+  EXPECT_TRUE(IsOpen("Land3"));
+  EXPECT_TRUE(Saves().IsProductLandUnlocked("3"));
+  EXPECT_EQ(game.Coins(), 15);
+  EXPECT_EQ(Keeper().Position(), The("Land3").Position() + Vec3(4, 0, 4));
+  EXPECT_EQ(Logged("UnlockHabiat_3"), 1);
+  EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
+}
+
+TEST_F(Unlocking, SteppingOffAndOnNeitherHastensNorOverpays) {
+  Enter(500);
+  for (int i = 0; i < 4; ++i) {
+    StandAt(kPlaza);
+    StandAt("Land3");
+  }
+  game.Wait(1.5);
+  EXPECT_NEAR(game.Coins(), 470, 2);
+  game.Wait(5);
+  EXPECT_EQ(game.Coins(), 400);
+  EXPECT_EQ(Saves().GetProductLandData("3")->landUnlockPrice, 0);
+  EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
+}
+
+TEST_F(Unlocking, ALandPaidOffDuringItsAdvertCountsOnce) {
+  Enter(500, {}, [](SaveSystem::GameData& data) { data.productLandDataList[2].landUnlockPrice = 45; });
+  OpenByAdvert("Land3");
+  game.Wait(3);
+  EXPECT_GE(game.Coins(), 455);
+  EXPECT_EQ(Saves().GetProductLandData("3")->landUnlockPrice, 0);
+  EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
+}
+
+TEST_F(Unlocking, ABridgeIsBarredUntilItsIslandIsOpened) {
+  Enter();
+  const Vec3 overThere = The("Unlock7002").Position() + Vec3(38, 0, 0);
+  StandAt("Unlock7002");
+  EXPECT_FALSE(WalkTo(overThere));
+  EXPECT_EQ(Count("Land7"), 0);
+
+  OpenByAdvert("Unlock7002");
+  EXPECT_TRUE(Saves().IsIsLandUnlocked("7002"));
+  EXPECT_EQ(Logged("UnlockIsland_7002"), 1);
+  EXPECT_EQ(TextOf("Land7", "txtBuyPrice"), "100");
+  EXPECT_TRUE(WalkTo(overThere));
+
+  StandAt("Unlock7003");
+  EXPECT_FALSE(WalkTo(Keeper().Position() - Vec3(8, 0, 0)));
+}
+
+TEST_F(Unlocking, TheThicketBarsTheWholeIslandUntilItIsPaidAway) {
+  Enter(0, {}, [](SaveSystem::GameData& data) { data.IsLandPortionDataList[0].unlockPrice = 10; });
+  const float thicket = The("Thicket").Position().z;
+  for (float x : {-16.4f, 0.0f, 16.4f}) {
+    StandAt(Vec3(x, 0, thicket - 2));
+    EXPECT_FALSE(WalkTo({x, 0, thicket + 3})) << x;
+  }
+
+  ResourceManager::AddCoin(10);
+  StandAt("Unlock8001");
+  game.Wait(1.2);
+  EXPECT_TRUE(Saves().IsIsLandPortionUnlocked("8001"));
+  EXPECT_TRUE(WalkTo({0, 0, thicket + 3}));
+}
+
+TEST_F(Unlocking, EveryPenAndCounterCanBeReachedOnFoot) {
+  EnterWithEverythingOpen();
+  for (const IslandPlan& plan : {IslandPlans::kHome, IslandPlans::kEast, IslandPlans::kWest}) {
+    Object& island = The(plan.model);
+    const Vec3 crossroads{island.Position().x, 0, island.Find("BridgeEast")->Position().z};
+    ASSERT_TRUE(WalkTo(crossroads)) << plan.model;
+    for (FoodType food : plan.counters) {
+      const auto counters = island.GetAllInChildren<FoodDeliveryPoint>();
+      const auto counter = std::ranges::find(counters, food, &FoodDeliveryPoint::_FoodType);
+      ASSERT_NE(counter, counters.end());
+      EXPECT_TRUE(WalkTo((*counter)->object.Position()) && WalkTo(crossroads));
+    }
+
+    for (const PenPlan& pen : plan.pens) {
+      const std::string lot = fmt::format("Land{}", pen.landId);
+      const Vec3 middle = The(lot).Position(), path{crossroads.x, 0, middle.z};
+      EXPECT_TRUE(IsOpen(lot) && WalkTo(path) && WalkTo(glm::mix(path, middle, 0.55f)) && WalkTo(path)) << lot;
+      EXPECT_THAT(plan.counters, testing::Contains(pen.food)) << lot;
+      EXPECT_EQ(DBProductInfo::GetProductInfo(pen.productId).productid, pen.productId) << lot;
+    }
+    ASSERT_TRUE(WalkTo(crossroads));
+  }
+}
+
+TEST_F(Unlocking, TheKeeperCannotWalkIntoTheSea) {
+  EnterWithEverythingOpen();
+  constexpr float kHalfWidth = 17.5f, kNear = -13.5f, kFar = 76, kBridge = -6, kBridgeHalfWidth = 2.4f;
+  const std::array middles{0.0f, The("BlossomIsland").Position().x, The("EmberIsland").Position().x};
+  const auto isAshore = [&](Vec3 at) {
+    const bool isOnLawn = std::ranges::any_of(middles, [&](float x) { return std::abs(at.x - x) < kHalfWidth; });
+    const bool isOnBridge = std::abs(at.z - kBridge) < kBridgeHalfWidth && at.x < middles[1] && at.x > middles[2];
+    return isOnBridge || (isOnLawn && at.z > kNear && at.z < kFar);
+  };
+
+  std::vector<Vec2> starts{{31, kBridge}, {-31, kBridge}};
+  for (float x : middles) {
+    for (float z : {-10.0f, kBridge, 30.0f, 72.0f}) starts.insert(starts.end(), {{x - 15, z}, {x + 15, z}});
+  }
+  for (Vec2 start : starts) {
+    for (float heading = 0; heading < 360; heading += 30) {
+      Keeper().SetPosition({start.x, kGroundHeight, start.y});
+      PlayerController::Instance->_characterController->Move(Euler(0, heading, 0) * kForward * 12.0f);
+      EXPECT_TRUE(isAshore(Keeper().Position())) << start.x << ", " << start.y << " heading " << heading;
+    }
+  }
+}
