@@ -1,6 +1,7 @@
 #include "app/assembly.h"
 #include "arena/hud/hud_templates.h"
 #include "keys/pg_board_loader.h"
+#include "meta/offers/ad_request_panel.h"
 #include "meta/start/home.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_evolve.h"
@@ -14,6 +15,7 @@ void FillPanelTable(UIManager& hub) {
   hub.homePanelPrefab = HomeTemplate();
   hub.productUpgradePanelPrefab = ProductUpgradeTemplate();
   hub.EvolvePanelPrefab = ProductEvolveTemplate();
+  hub.adRequestPanel = AdRequestPanelTemplate();
   hub.pgBoardPrefab = PgBoardSO::Load().pgBoardPrefab;
   hub.zavGamePanelPrefabs = GamePanelTemplate();
   hub.zavGameLeaderBoardPrefabs = GameLeaderBoardTemplate();
