@@ -166,10 +166,7 @@ def dressing(theme, bridges, seed):
         things += [theme.shrubs[0].scaled(0.42).at(side * x, y) for side in (-1, 1) for x in (7, 13)]
         things += [resort.torch().scaled(0.62).at(side * 3.7, y) for side in (-1, 1)]
     boat = rowing_boat().turned(z=70).at(6, NEAR - 8, SEA_LEVEL)
-    beach_life = resort.parasol(TEAL).scaled(0.6).at(-6.5, NEAR - 3, BEACH) + resort.sandcastle().scaled(0.6).at(
-        1, NEAR - 3, BEACH
-    )
-    return join(things) + boat + beach_life
+    return join(things) + boat + resort.parasol(TEAL).scaled(0.6).at(-6.5, NEAR - 3, BEACH)
 
 
 def fences(bridges):

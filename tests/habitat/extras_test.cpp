@@ -1,3 +1,5 @@
+#include "habitat/coins/resource_claim_animation.h"
+#include "habitat/coins/resource_manager.h"
 #include "habitat/extras/coin_booster_ad_reward.h"
 #include "habitat/extras/egg_reward.h"
 #include "habitat/game_manager.h"
@@ -98,4 +100,17 @@ TEST_F(Extras, TheFifthMealDropsAKeyAndTheThirdKeyOpensOneBoard) {
   PGBoard::addUnlockedKeysAmount(3);
   game.Wait(0.5);
   EXPECT_EQ(The("Canvas").GetAllInChildren<PGBoard>().size(), 1);
+}
+
+TEST_F(Extras, TheCoinBarCanCountUpAndAClaimFliesTenCoinsAtMost) {
+  Enter();
+  int arrivals = 0;
+  ResourceClaimAnimation::Instance->PlayClaimAnim3DToUI(25, kPlaza, [&] { ++arrivals; });
+  ResourceManager::AddCoin(100, true);
+  game.Wait(0.5);
+  EXPECT_EQ(game.Text("textCoinValue"), "75");
+  game.Wait(1.5);
+  EXPECT_EQ(game.Text("textCoinValue"), "100");
+  EXPECT_EQ(arrivals, 10);
+  EXPECT_EQ(Count("uiCoin"), 0);
 }

@@ -1,3 +1,4 @@
+#include "arena/match/game_manager.h"
 #include "data/app_delegate.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/levels.h"
@@ -15,7 +16,10 @@ class Feeding : public HabitatTest {
 };
 
 TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
-  Enter();
+  LaunchToStartScreen();
+  const int startingCoins = game.Coins();
+  game.Tap("btnSharkIsland");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("DRAG TO MOVE"); }, 5));
   EXPECT_EQ(Audio::CurrentMusic(), "Sounds/Habitat/bg");
   EXPECT_EQ(Count("FoodDeliveryPoint"), 1);
 
@@ -28,8 +32,8 @@ TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
   ASSERT_TRUE(game.WaitUntil([&] { return Count("CoinPrefab") == 20; }, 5));
   EXPECT_EQ(Count("tutorialArrow"), 0);
   PickUpAllCoins();
-  EXPECT_EQ(game.Coins(), 20);
-  EXPECT_EQ(game.Text("textCoinValue"), "20");
+  EXPECT_EQ(game.Coins(), startingCoins + 20);
+  EXPECT_EQ(game.Text("textCoinValue"), std::to_string(startingCoins + 20));
   EXPECT_EQ(Count("CoinEffect"), 0);
 
   game.Tap("btnHome");
@@ -40,6 +44,22 @@ TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
   EXPECT_EQ(Time::TargetRate(), 30);
   EXPECT_EQ(Count("tutorialArrow"), 0);
   EXPECT_EQ(Count("handTutorial"), 1);
+}
+
+TEST_F(Feeding, TheKeeperRunsAsFastAsTheStickIsTiltedBeyondItsDeadZone) {
+  Enter();
+  const auto& player = *habitat::PlayerController::Instance;
+  const Vec2 thumb{540, 400}, fullTilt{player.joystick->radius * Canvas::ScaleFactor(), 0};
+  for (const auto& [tilt, share] : {std::pair{0.19f, 0.0f}, {0.5f, 0.5f}, {3.0f, 1.0f}}) {
+    game.Down(thumb);
+    game.Move(thumb + fullTilt * tilt);
+    Keeper().SetPosition(kPlaza - kForward * 4.0f);
+    game.Wait(0.5);
+    EXPECT_NEAR(Keeper().Position().x, player._moveSpeed * share / 2, 0.01f) << tilt;
+    EXPECT_EQ(player._animController->CurrentAnimState, share > 0 ? AnimState::Run : AnimState::Idle) << tilt;
+    game.Up();
+  }
+  EXPECT_NEAR(EulerAngles(Keeper().Rotation()).y, 90, 0.1f);
 }
 
 TEST_F(Feeding, ACounterRunsOutRegrowsAndStopsAtAFullStack) {
@@ -93,7 +113,7 @@ TEST_F(Feeding, SteppingOffAndOnDuringAMealCompletesItOnce) {
     StandAt(kPlaza);
   }
   game.Wait(2);
-  EXPECT_EQ(GameManager::FoodServeCount(), 1);
+  EXPECT_EQ(habitat::GameManager::FoodServeCount(), 1);
   EXPECT_EQ(Stack().GetAllFoodCount(), 10);
   EXPECT_EQ(Count("CoinPrefab"), 20);
 }
@@ -117,7 +137,7 @@ TEST_F(Feeding, ADragonFedAgainAndAgainStillComesDown) {
   game.Wait(6);
   Carry(DragonFruit, 10);
   game.Wait(85);
-  EXPECT_EQ(GameManager::FoodServeCount(), 2);
+  EXPECT_EQ(habitat::GameManager::FoodServeCount(), 2);
   EXPECT_NEAR(The("2338").Position().y, restingHeight, 0.01f);
 }
 
@@ -131,9 +151,9 @@ TEST_F(Feeding, AFedSharkCanBeTakenIntoTheArena) {
   EXPECT_TRUE(game.Sees("Mallet"));
 
   game.Tap("btnPlay");
-  EXPECT_TRUE(AppDelegate::sharedManager().IsFromIdleArcade);
-  EXPECT_EQ(AppDelegate::sharedManager().idleArcadeSelectedProductId, 2305);
-  EXPECT_TRUE(game.WaitUntil([] { return Levels::Current() == "0"; }, 2));
+  ASSERT_TRUE(game.WaitUntil([] { return ::GameManager::Instance && ::GameManager::Instance->playerClone; }, 10));
+  EXPECT_EQ(::GameManager::Instance->playerClone->name, "2305");
+  EXPECT_FALSE(AppDelegate::sharedManager().IsFromIdleArcade);
 }
 
 TEST_F(Feeding, ThePlayButtonCanBeSwitchedOffAndItsCardGoesWithHunger) {
@@ -153,7 +173,7 @@ class FeedingInterstitial : public HabitatTest, public testing::WithParamInterfa
 TEST_P(FeedingInterstitial, ComesWithEveryNthMeal) {
   const auto& [mealsAnAdvert, mealsBefore, shown] = GetParam();
   Enter(0, {.remote = {{"FoodServeToIntAD", mealsAnAdvert}}, .settings = {{"advertNetwork", "local"}}});
-  GameManager::FoodServeCount() = mealsBefore;
+  habitat::GameManager::FoodServeCount() = mealsBefore;
   FeedTheFirstShark();
   EXPECT_EQ(Logged("SharkFeedIntAdView"), shown);
 }

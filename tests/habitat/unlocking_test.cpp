@@ -3,6 +3,7 @@
 #include "habitat/food/food_delivery_point.h"
 #include "habitat/level/island_plans.h"
 #include "habitat_test.h"
+#include "services/telemetry/user_stats.h"
 
 using namespace habitat;
 
@@ -64,6 +65,17 @@ TEST_F(Unlocking, ALandPaidOffDuringItsAdvertCountsOnce) {
   EXPECT_GE(game.Coins(), 455);
   EXPECT_EQ(Saves().GetProductLandData("3")->landUnlockPrice, 0);
   EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
+}
+
+TEST_F(Unlocking, OnlyTheFirstSixLandsAreMilestones) {
+  Enter(250, {.preferences = {{"ProductLandOwnCount", 5}}});
+  for (const char* lot : {"Land3", "Land4"}) {
+    StandAt(lot);
+    game.Wait(6);
+  }
+  EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 7);
+  EXPECT_TRUE(Marlo::UserStats::GetInstance().IsKeyPresent("Island_Buy_6"));
+  EXPECT_FALSE(Marlo::UserStats::GetInstance().IsKeyPresent("Island_Buy_7"));
 }
 
 TEST_F(Unlocking, ABridgeIsBarredUntilItsIslandIsOpened) {

@@ -1,4 +1,3 @@
-#include "core/localization/localization_manager.h"
 #include "habitat/coins/resource_bar.h"
 #include "habitat/coins/resource_claim_animation.h"
 #include "habitat/extras/coin_booster_ad_reward.h"
@@ -48,7 +47,7 @@ void AddBooster(Object& canvas) {
   kit::Badge(*booster._timer, "factor", At(Anchor::BottomLeft, {30, 0}, {52, 32}), "x2", theme::kAdvert);
   booster._timer->SetActive(false);
   booster._txtTimerHint =
-      kit::Heading(root, "txtTimerHint", At({0, 120}, {580, 110}), Localize("DOUBLE COINS!"), 76, theme::kCoins);
+      kit::Heading(root, "txtTimerHint", At({0, 120}, {580, 110}), "DOUBLE COINS!", 76, theme::kCoins);
   booster._txtTimerHint->object.SetActive(false);
 }
 
@@ -65,7 +64,7 @@ Hud AddHud() {
 
 Template EggRewardPopUpTemplate() {
   return kit::ScreenTemplate("EggRewardPopUp", [](Object& root) {
-    Object& panel = kit::Dialog(root, Localize("GOLDEN EGG"), {520, 620}, theme::kAdvert);
+    Object& panel = kit::Dialog(root, "GOLDEN EGG", {520, 620}, theme::kAdvert);
     kit::Sunburst(panel, At({0, 90}, {400, 400}));
     kit::Pulse(kit::Picture(panel, "egg", At({0, 100}, {250, 250}), HabitatPicture("Egg")).object);
     kit::Pill(panel, "prize", "txtPrize", At({0, -80}, {230, 72}), kit::Icon("coin")).text =
@@ -73,10 +72,9 @@ Template EggRewardPopUpTemplate() {
 
     auto& popUp = root.Add<EggRewardPopUp>();
     popUp._btnClaim = kit::PushButton(panel, "btnClaim", At(Anchor::Bottom, {0, 100}, {360, 108}),
-                                      {.label = Localize("CLAIM"), .icon = "advert", .color = theme::kAdvert});
+                                      {.label = "CLAIM", .icon = "advert", .color = theme::kAdvert});
     popUp._btnCross = kit::CloseButton(panel, "btnCross");
-    popUp._btnNoThanks =
-        kit::QuietButton(panel, "btnNoThanks", At(Anchor::Bottom, {0, -60}, {260, 64}), Localize("No Thanks"));
+    popUp._btnNoThanks = kit::QuietButton(panel, "btnNoThanks", At(Anchor::Bottom, {0, -60}, {260, 64}), "No Thanks");
     popUp._btnNoThanks->object.SetActive(false);
   });
 }

@@ -1,4 +1,3 @@
-#include "core/localization/localization_manager.h"
 #include "core/store_panel.h"
 #include "engine/render/mesh_renderer.h"
 #include "habitat/level/pieces.h"
@@ -46,7 +45,7 @@ void AddSign(AbstractUnlockLand& unlocker, Sprite prize) {
 
   Object& pin = AddPinnedRect(sign, "pin", sign.Position() - kForward * 4.4f, {190, 76});
   auto& advert = kit::PushButton(pin, "btnUnlockProductLandRewAd", Fill(),
-                                 {.label = Localize("FREE"), .icon = "advert", .color = theme::kAdvert});
+                                 {.label = "FREE", .icon = "advert", .color = theme::kAdvert});
   kit::PopIn(advert.object);
   advert.object.SetActive(false);
   unlocker.btnUnlockProductLandRewAd = advert;

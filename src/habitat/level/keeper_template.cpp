@@ -1,5 +1,4 @@
 #include "arena/tags.h"
-#include "core/localization/localization_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "habitat/keeper/camera_controller.h"
 #include "habitat/level/pieces.h"
@@ -20,7 +19,7 @@ Object& AddHandHint(Object& canvas) {
   kit::Picture(hint, "base", Fill(10), HabitatPicture("stick-base"));
   Object& knob = kit::Picture(hint, "knob", At({}, {80, 80}), HabitatPicture("stick-knob")).object;
   kit::Picture(knob, "hand", At({26, -46}, {110, 110}), kit::Icon("hand"));
-  kit::Heading(hint, "txtHint", At({0, -150}, {480, 50}), Localize("DRAG TO MOVE"));
+  kit::Heading(hint, "txtHint", At({0, -150}, {480, 50}), "DRAG TO MOVE");
 
   tween::Value(hint.Require<Rect>(), 0, 360, 2.4f,
                [&knob](float degrees) {

@@ -1,4 +1,3 @@
-#include "core/localization/localization_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/random.h"
 #include "habitat/coins/coin_effect.h"
@@ -122,7 +121,7 @@ Template PlayPopUpTemplate() {
             popUp.txtName = kit::Body(card, "txtName", At(Anchor::Top, {42, -36}, {140, 40}), "", 30);
             popUp.txtName->wraps = false;
             popUp.btnPlay = kit::PushButton(card, "btnPlay", At(Anchor::Bottom, {0, 54}, {216, 76}),
-                                            {.label = Localize("PLAY"), .icon = "play", .color = theme::kGo});
+                                            {.label = "PLAY", .icon = "play", .color = theme::kGo});
           }};
 }
 
