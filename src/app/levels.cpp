@@ -7,6 +7,9 @@
 #include "data/player/resources_data.h"
 #include "habitat/level/habitat_level.h"
 #include "meta/start/product_view.h"
+#include "minigames/gulpfin/game_manager_gf.h"
+#include "minigames/levels/levels.h"
+#include "minigames/reefbite/game_manager.h"
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/hub/ui_manager.h"
@@ -35,5 +38,7 @@ void BuildMainLevel() {
 
 void DefineLevels() {
   Levels::Define("0", BuildMainLevel);
+  Levels::Define(Gulpfin::kLevel, BuildGulpfinLevel);
+  Levels::Define(Reefbite2::kLevel, BuildReefbiteLevel);
   Levels::Define(_Emberwood::Scripts::kHabitatLevel, _Emberwood::Scripts::BuildHabitatLevel);
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Both need the creature factory, which level 0 makes.
+void BuildGulpfinLevel();
+void BuildReefbiteLevel();

@@ -1,0 +1,78 @@
+#include "minigames/reefbite/game_manager.h"
+
+#include "core/constants.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/levels.h"
+#include "minigames/gulpfin/game_manager_gf.h"
+#include "minigames/match_record.h"
+#include "minigames/reefbite/player_controller.h"
+#include "minigames/rivals/bot_spawners.h"
+#include "minigames/sole_instance.h"
+#include "services/cross_promo/ad_loader.h"
+
+namespace Reefbite2 {
+namespace {
+
+constexpr std::string_view kMatchesKey = "TotalGameCountBreach";
+constexpr float kDeathSeconds = 2.5f;
+
+}  // namespace
+
+void GameManager::OnCreate() { BecomeSoleInstance(*this); }
+
+void GameManager::TapToPlay() {
+  player->SetEnabled(true);
+  spawner->object.SetActive(true);
+  for (const Ref<Object>& shown : {smallFish, player->tutorial, panelGame}) shown->SetActive(true);
+  if (Marlo::AdLoader::Instance) Marlo::AdLoader::Instance->StopCrossPromoMiniVideo();
+}
+
+void GameManager::StartGame() {
+  gameStart.emit();
+  isGameStarted = true;
+  MatchRecord::ReportStart();
+}
+
+void GameManager::EndGame(ResultType result) {
+  if (isGameOver) return;
+
+  MatchRecord::CountVictory();
+  Prefs().SetInt(Constants::gamePlayCounterTidemaw, Prefs().GetInt(Constants::gamePlayCounterTidemaw) + 1);
+  gameEnd.emit(result);
+  isGameOver = true;
+
+  MatchRecord::ReportEnd(result == ResultType::TimeOver);
+  UpdateTotalBreachGameCount();
+  MatchRecord::UpdateTotalGameCount();
+  MatchRecord::Prompt();
+}
+
+void GameManager::GameOver() {
+  isGameOver = true;
+  CallAfter(3, ReloadScene);
+}
+
+void GameManager::ReloadScene() { Levels::Load(Levels::Current()); }
+
+void GameManager::GoTOHome() { Levels::Load(Gulpfin::kLevel); }
+
+int GameManager::getBreachTotalGameCount() { return Prefs().GetInt(kMatchesKey, Constants::BreachLevelStartNo); }
+
+void GameManager::UpdateTotalBreachGameCount() { Prefs().SetInt(kMatchesKey, getBreachTotalGameCount() + 1); }
+
+void MatchDirector::Start() {
+  Listen(GameManager::Instance->gameEnd, [this](ResultType result) {
+    CallAfter(kDeathSeconds, [this, result] {
+      GameManager::Instance->panelGame->SetActive(false);
+      Instantiate(result == ResultType::TimeOver ? panelVictory : panelLevelFailed, panelCanvas.Get());
+    });
+  });
+}
+
+void MatchDirector::Update() {
+  const GameManager& match = *GameManager::Instance;
+  GameManagerGF::Instance->isGameStarted = match.isGameStarted && !match.isGameOver;
+  GameManagerGF::Instance->isGameOver = match.isGameOver;
+}
+
+}  // namespace Reefbite2

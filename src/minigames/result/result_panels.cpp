@@ -1,0 +1,129 @@
+#include "minigames/result/result_panels.h"
+
+#include <fmt/format.h>
+
+#include "data/player/resources_data.h"
+#include "data/quests/quest_data.h"
+#include "keys/pg_board.h"
+#include "keys/pg_board_loader.h"
+#include "minigames/gulpfin/game_manager_gf.h"
+#include "minigames/gulpfin/player_controller_gf.h"
+#include "minigames/reefbite/game_manager.h"
+#include "minigames/reefbite/rb_score_manager.h"
+#include "minigames/reefbite/sound_manager.h"
+#include "services/adverts/ad_viewer.h"
+#include "services/adverts/mobile_ads_manager.h"
+#include "services/prompts/rate_game.h"
+#include "shell/claim/resource_claim_animation.h"
+#include "shell/sound/sound_manager.h"
+
+void MiniGameResultPanel::Start() {
+  btnNext->OnClick(*this, &MiniGameResultPanel::OnClickNext);
+  btnNoThanks->OnClick(*this, &MiniGameResultPanel::OnClickNoThanks);
+
+  if (const std::optional<float> score = Score()) {
+    // A half goes to the even neighbour.
+    coin = static_cast<int>(std::nearbyint(*score));
+    txtRewardValue->text = fmt::format("{}", *score);
+    txtRewardValueX2->text = fmt::format("{}", 2 * *score);
+    ShowBalance();
+    GiveAcquiredReward();
+    declineDelay = StartRoutine(NothanksButtonAssign());
+  }
+  Marlo::RateGame::Instance().RateGameIfEligibleAtDelay(1);
+}
+
+void MiniGameResultPanel::ShowBalance() {
+  txtResource->text = std::to_string(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+}
+
+void MiniGameResultPanel::PlayButtonSound() const { PlayTapSound(); }
+
+void MiniGameResultPanel::GiveAcquiredReward() {
+  Pay(coin, coin, txtRewardValue->object, Guarded([this] { OnCoinsLanded(); }));
+}
+
+void MiniGameResultPanel::Pay(int amount, int icons, Object& from, std::function<void()> landed) {
+  PlayCoinSound();
+  ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(ResourceIndex::coinsIndex, icons, from,
+                                                                       *coinPosition, *object.Parent(),
+                                                                       txtResource->object, amount, std::move(landed));
+}
+
+Routine MiniGameResultPanel::NothanksButtonAssign() {
+  btnNoThanks->object.SetActive(false);
+  co_await Seconds(3);
+  btnNoThanks->object.SetActive(true);
+}
+
+void MiniGameResultPanel::TakeChoice() {
+  PlayButtonSound();
+  Stop(declineDelay);
+  btnNext->object.SetActive(false);
+  btnNoThanks->object.SetActive(false);
+}
+
+void MiniGameResultPanel::OnClickNext() {
+  TakeChoice();
+  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+      Guarded([this](bool isEarned) { GiverRewardDoubleAndClosePanel(isEarned); }),
+      isVictory ? "DoubleRewardBreachWin" : "DoubleRewardBreachLoose");
+}
+
+void MiniGameResultPanel::GiverRewardDoubleAndClosePanel(bool rewardenabled) {
+  StartRoutine(GiveRewardDoubleAndClosePanelSequence(rewardenabled));
+}
+
+Routine MiniGameResultPanel::GiveRewardDoubleAndClosePanelSequence(bool rewardenabled) {
+  const int amount = rewardenabled ? 2 * coin : coin;
+  txtResource->text = std::to_string(amount);
+  Pay(amount, 7, btnNext->object, {});
+  co_await Seconds(1.8f);
+  CrossCallBack();
+}
+
+void MiniGameResultPanel::OnClickNoThanks() {
+  TakeChoice();
+  auto& adverts = Marlo::MobileAdsManager::GetInstance();
+  if (!adverts.IsInterstitialAdAvialable()) return CrossCallBack();
+
+  adverts.ReportInterstitial(isVictory ? "BreachWin" : "BreachLoose");
+  adverts.ShowInterstitial(Guarded([this](bool result) { InsterstatialCrossCallback(result); }));
+}
+
+namespace Gulpfin {
+
+std::optional<float> ResultPanel::Score() const { return GameManagerGF::Instance->player->count; }
+
+void ResultPanel::CrossCallBack() { GameManagerGF::GoToHome(); }
+
+void GF_PanelVictory::LoadPgBoard() {
+  if (PGBoard::getUnlockedKeysAmount() > 2) PgBoardLoader::Instance().GetPgBoard(object);
+  ShowBalance();
+}
+
+}  // namespace Gulpfin
+
+namespace Reefbite2 {
+
+std::optional<float> ResultPanel::Score() const {
+  if (!RB_ScoreManager::Instance) return std::nullopt;
+  return RB_ScoreManager::Instance->playerScore;
+}
+
+// On the source that outlives the level, since a button may end it.
+void ResultPanel::PlayButtonSound() const { PlaySound(SoundManager::Instance->tapBtn); }
+
+void ResultPanel::PlayCoinSound() const { SoundManager::Instance->PlaySFX(SoundManager::Instance->CoinFlyFX); }
+
+void ResultPanel::CrossCallBack() {
+  GameManager::GoTOHome();
+  object.Destroy();
+}
+
+void RB_PanelLevelFailed::CrossCallBack() {
+  QuestData::CheckQuestCompletion(QuestType::Score, 1);
+  ResultPanel::CrossCallBack();
+}
+
+}  // namespace Reefbite2

@@ -1,0 +1,142 @@
+#include "engine/scene/time.h"
+#include "minigame_test.h"
+#include "minigames/reefbite/rb_health_bar.h"
+
+using namespace Reefbite2;
+
+class ReefbiteTest : public MiniGameTest {
+ protected:
+  static RB_HealthBar& Hunger() { return *RB_HealthBar::Instance; }
+  static RB_ScoreManager& Score() { return *RB_ScoreManager::Instance; }
+};
+
+TEST_F(ReefbiteTest, TheSharkCruisesAfterTheTapButHungerAndBotsWaitForATouch) {
+  Enter(kLevel);
+  game.Wait(0.5);
+  EXPECT_EQ(Shark().Position().z, 0);
+
+  game.Tap("btnTapToPlay");
+  game.Wait(1);
+  EXPECT_NEAR(Shark().Position().z, 3.5f, 0.2f);
+  EXPECT_EQ(Hunger().current, Hunger().maximum);
+  EXPECT_TRUE(Bots().empty());
+
+  Touch();
+  EXPECT_EQ(Bots().size(), 2);
+  EmptyTheSea();
+  game.Wait(4);
+  EXPECT_NEAR(Hunger().current, Hunger().maximum - 2, 0.05f);
+}
+
+TEST_F(ReefbiteTest, WhatItMeetsFeedsOrHurtsIt) {
+  struct Case {
+    const char* tag;
+    float hunger;
+    const char* score;
+  };
+  StartReefbite();
+  for (const Case& each : {Case{Tag::SmallFish, 3, "1"}, Case{Tag::Min, 10, "3"}, Case{Tag::Jelly, -5, "3"}}) {
+    Hunger().current = 10;
+    Feed(each.tag);
+    EXPECT_NEAR(Hunger().current, 10 + each.hunger, 0.1f) << each.tag;
+    EXPECT_EQ(game.Text("coinText"), each.score) << each.tag;
+  }
+  Feed(Tag::Min, 3);
+  EXPECT_NEAR(Hunger().current, Hunger().maximum, 0.1f);
+  game.Wait(2);
+  EXPECT_FLOAT_EQ(ReefbiteShark().speed, 1.25f);
+}
+
+TEST_F(ReefbiteTest, ABotIsBittenOnceAContactAndPaysAtTheFifthBite) {
+  StartReefbite();
+  Hunger().current = Hunger().maximum = 100;
+  const auto bots = Bots();
+  for (int bite = 0; bite < 4; ++bite) Bump(*bots[0]);
+  EXPECT_EQ(Score().playerScore, 0);
+  Bump(*bots[0]);
+  EXPECT_THAT(Score().playerScore, testing::AllOf(testing::Ge(5), testing::Le(8)));
+  EXPECT_NEAR(Hunger().current, 75, 0.5f);
+
+  bots[1]->object.SetPosition(Shark().Position());
+  game.Wait(0.5);
+  EXPECT_NEAR(Hunger().current, 70, 1);
+}
+
+TEST_F(ReefbiteTest, BotsEatThoughTheLevelHasNoFishSupplyOrRanking) {
+  StartReefbite();
+  SharkMove& bot = *Bots().at(0);
+  const Ref<Object> fish = Object::Create("fish").SetPosition(bot.object.Find("mouth")->Position());
+  fish->tag = Tag::SmallFish;
+  fish->layer = SeaLayer::Prey;
+  AddSphereCollider(*fish, 1).AsTrigger();
+  game.Wait(0.1);
+  EXPECT_FALSE(fish);
+  EXPECT_FLOAT_EQ(bot.scale, 1.6f);
+}
+
+TEST_F(ReefbiteTest, StarvingWarnsThenEndsTheMatchAndCountsItOnce) {
+  StartReefbite();
+  Hunger().current = 0.5f;
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Sees("STARVING"));
+  EXPECT_TRUE(Heard("criticalHealthSFX"));
+
+  game.Wait(1);
+  EXPECT_TRUE(ReefbiteShark().isDead);
+  EXPECT_TRUE(GulpfinMatch().isGameOver);
+  EXPECT_TRUE(game.Find("RB_PanelLevelFailed").empty());
+  game.Wait(2.5);
+  EXPECT_EQ(game.Find("RB_PanelLevelFailed").size(), 1);
+
+  const std::map<std::string, int> counters{{"totalVictory", 1},
+                                            {"gamePlayCounter", 1},
+                                            {"TotalGameCount", 2},
+                                            {"TotalGameCountBreach", 10991001},
+                                            {"CompleteGameCountBreach", 0}};
+  for (const auto& [key, value] : counters) EXPECT_EQ(Prefs().GetInt(key), value) << key;
+}
+
+TEST_F(ReefbiteTest, TheHuntersKillStartsTheLevelAfreshAndCountsNothing) {
+  StartReefbite();
+  Shark().SetPosition(FindByName("hunter")->Position() - Vec3(0, 0, 19));
+  ASSERT_TRUE(game.WaitUntil([] { return ReefbiteShark().isDead; }, 5));
+  game.Wait(3.2);
+  EXPECT_EQ(Levels::Current(), kLevel);
+  EXPECT_TRUE(game.CanTap("btnTapToPlay"));
+  EXPECT_EQ(Prefs().GetInt("totalVictory"), 0);
+}
+
+TEST_F(ReefbiteTest, TheFirstLeapIsScreamedAtAndTheIslandShowsOnlyNearTheSurface) {
+  StartReefbite();
+  Swim({0.3f, 1}, 0.9f);
+  game.Up();
+  EXPECT_GT(Shark().Position().y, 30);
+  EXPECT_TRUE(game.WaitUntil([] { return ReefbiteShark().controlActive; }, 3));
+  EXPECT_TRUE(Heard("ScreamSFX"));
+  EXPECT_TRUE(ReefbiteShark().island->IsActive());
+
+  Swim({0, -1}, 2);
+  EXPECT_FALSE(ReefbiteShark().island->IsActive());
+  EXPECT_TRUE(ReefbiteShark().waterBubble->IsActive());
+}
+
+TEST_F(ReefbiteTest, TheVictoryCutscenesLeapInSlowMotionAndGiveTheTimeBack) {
+  struct Case {
+    void (GameManager::*play)();
+    float timeScale;
+    float lastHeight;
+    float lastView;
+  };
+  for (const Case& each :
+       {Case{&GameManager::VictoryCutscene, 0.4f, -20, 60}, Case{&GameManager::VictoryCutsceneV2, 0.5f, -10, 45}}) {
+    StartReefbite();
+    (ReefbiteMatch().*each.play)();
+    game.Wait(1.5);
+    EXPECT_FLOAT_EQ(Time::Scale(), each.timeScale);
+    game.Wait(5);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(ReefbiteShark().playerAnimator->object.Position().y, each.lastHeight, 0.01f);
+    EXPECT_NEAR(ReefbiteMatch().mainCam->fieldOfView, each.lastView, 0.01f);
+  }
+  EXPECT_NEAR(FindByName("crownObject")->Position().y, -5, 0.01f);
+}

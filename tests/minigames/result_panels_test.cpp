@@ -1,0 +1,101 @@
+#include "data/app_delegate.h"
+#include "data/quests/quest_data.h"
+#include "keys/pg_board.h"
+#include "minigame_test.h"
+#include "platform/ad_mediation.h"
+
+using Ending = platform::AdMediation::Ending;
+
+class ResultPanelTest : public MiniGameTest {
+ protected:
+  void EndGulpfin(Gulpfin::ResultType result, int fish, const Scenario& scenario = {}) {
+    StartGulpfin(scenario);
+    coinsBefore = game.Coins();
+    GulpfinShark().count = fish;
+    GulpfinMatch().GameOver(result);
+    game.Wait(2.6);
+  }
+  void EndReefbite(ResultType result, float score, const Scenario& scenario = {}) {
+    StartReefbite(scenario);
+    coinsBefore = game.Coins();
+    Reefbite2::RB_ScoreManager::Instance->playerScore = score;
+    ReefbiteMatch().EndGame(result);
+    game.Wait(3.1);
+  }
+  int Paid() const { return game.Coins() - coinsBefore; }
+  bool Leaves(std::string_view level) {
+    return game.WaitUntil([&] { return Levels::Current() == level; }, 3);
+  }
+  static int ScoreQuestProgress() {
+    for (const auto& quest : AppDelegate::sharedManager().allQuestData) {
+      if (quest->questInfo->quest_type == QuestType::Score) return quest->myQuest.quest_current_step;
+    }
+    return -1;
+  }
+
+  const Scenario kWithAdverts{.settings = {{"advertNetwork", "local"}}};
+  int coinsBefore = 0;
+};
+
+TEST_F(ResultPanelTest, DecliningIsOfferedAfterThreeSecondsAndPaysTheCatch) {
+  EndGulpfin(Gulpfin::ResultType::Lose, 17);
+  EXPECT_EQ(game.Text("txtRewardValueX2"), "34");
+  EXPECT_FALSE(game.CanTap("btnNoThanks"));
+  game.Wait(2.5);
+  game.Tap("btnNoThanks");
+  EXPECT_TRUE(Leaves("0"));
+  EXPECT_EQ(Paid(), 17);
+}
+
+TEST_F(ResultPanelTest, AnAdvertPaysTwiceMoreAndAFailedOneOnceMore) {
+  for (const auto& [ending, paid] : {std::pair{Ending::Reward, 30}, {Ending::Skip, 20}}) {
+    EndGulpfin(Gulpfin::ResultType::Win, 10, kWithAdverts);
+    TheDevice().Adverts().Script(ending);
+    game.Tap("btnNext");
+    EXPECT_FALSE(game.CanTap("btnNext"));
+    EXPECT_TRUE(Leaves("0"));
+    EXPECT_EQ(Paid(), paid);
+  }
+}
+
+TEST_F(ResultPanelTest, ChoosingTheAdvertHidesTheDeclineButtonForGood) {
+  EndGulpfin(Gulpfin::ResultType::Win, 10);
+  game.Tap("btnNext");
+  game.Wait(4);
+  EXPECT_TRUE(game.Find("btnNoThanks").empty());
+}
+
+TEST_F(ResultPanelTest, AVictoryOpensTheKeyBoardWithThreeKeys) {
+  for (const int keys : {2, 3}) {
+    if (!game.IsRunning()) LaunchToStartScreen();
+    PGBoard::setUnlockedKeysAmount(keys);
+    EndGulpfin(Gulpfin::ResultType::Win, 0);
+    game.Wait(2);
+    EXPECT_EQ(static_cast<bool>(PGBoard::Instance), keys == 3);
+    EXPECT_EQ(Paid(), 0);
+  }
+}
+
+TEST_F(ResultPanelTest, ReefbiteRoundsHalvesToEvenAndLeavesToGulpfinAfterTheInterstitial) {
+  struct Case {
+    ResultType result;
+    float score;
+    const char* shown;
+    int paid;
+    int questSteps;
+  };
+  for (const Case& each :
+       {Case{ResultType::TimeOver, 12.5f, "12.5", 12, 0}, Case{ResultType::KilledInAction, 13.5f, "13.5", 14, 1}}) {
+    EndReefbite(each.result, each.score, kWithAdverts);
+    const int progress = ScoreQuestProgress();
+    EXPECT_EQ(game.Text("txtRewardValue"), each.shown);
+
+    game.TapWhenReady("btnNoThanks");
+    game.Wait(0.5);
+    EXPECT_EQ(Levels::Current(), Reefbite2::kLevel);
+    WatchAdvert();
+    EXPECT_TRUE(Leaves(Gulpfin::kLevel));
+    EXPECT_EQ(Paid(), each.paid);
+    EXPECT_EQ(ScoreQuestProgress() - progress, each.questSteps);
+  }
+}
