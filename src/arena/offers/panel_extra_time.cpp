@@ -1,0 +1,70 @@
+#include "arena/offers/panel_extra_time.h"
+
+#include "arena/hud/game_panel.h"
+#include "arena/prey/human_spawner.h"
+#include "services/adverts/ad_viewer.h"
+#include "shell/kit/kit.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+constexpr int kExtraSeconds = 30;
+constexpr int kExtraPrey = 50;
+
+}  // namespace
+
+void PanelExtraTime::Start() {
+  btnWatchAd->OnClick(*this, &PanelExtraTime::WatchAdCallBack);
+  btnNoThanks->OnClick(*this, PlayTapSound);
+  btnNoThanks->OnClick(*this, &PanelExtraTime::NoThanksCallBack);
+  tween::Scale(btnWatchAd->object, 0.9f, 0.8f).SetLoops(kForever, Loop::Yoyo);
+  countdown = StartRoutine(CountDown());
+}
+
+Routine PanelExtraTime::CountDown() {
+  for (; _timeCount >= 0; --_timeCount) {
+    txtTimeCounter->text = std::to_string(_timeCount);
+    co_await Seconds(1);
+  }
+  NoThanksCallBack();
+}
+
+void PanelExtraTime::WatchAdCallBack() {
+  PlayTapSound();
+  Stop(countdown);
+  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guarded([this](bool success) { OnCompleteAd(success); }), "ExtraTimeRewAd");
+}
+
+void PanelExtraTime::OnCompleteAd(bool success) {
+  if (!success) {
+    countdown = StartRoutine(CountDown());
+    return;
+  }
+
+  HumanSpawner::Instance->InitSpawner(kExtraPrey);
+  GamePanel::sharedInstance->AddExtraTime(kExtraSeconds);
+  NoThanksCallBack();
+}
+
+void PanelExtraTime::NoThanksCallBack() {
+  Stop(countdown);
+  object.Destroy();
+  GamePanel::onGamPlayPaused(false);
+}
+
+Template PanelExtraTimeTemplate() {
+  return kit::ScreenTemplate("PanelExtraTime", [](Object& root) {
+    Object& panel = kit::Dialog(root, "TIME'S UP!", {540, 620}, theme::kCoral);
+    kit::Sunburst(panel, At({0, 110}, {330, 330}));
+    kit::Picture(panel, "clock", At({0, 116}, {190, 190}), kit::Icon("clock"));
+    kit::Heading(panel, "gain", At({0, -26}, {460, 70}), fmt::format("+{} SECONDS", kExtraSeconds), 58, theme::kGo);
+    kit::Body(panel, "more", At({0, -82}, {460, 40}), "and a fresh crowd to chase");
+
+    auto& offer = root.Add<PanelExtraTime>();
+    offer.txtTimeCounter = kit::Badge(panel, "counter", At({100, 176}, {76, 76}), "");
+    offer.txtTimeCounter->object.name = "txtTimeCounter";
+    offer.btnWatchAd = kit::PushButton(panel, "btnWatchAd", At({0, -196}, {400, 116}),
+                                       {.label = "KEEP GOING", .icon = "advert", .color = theme::kAdvert});
+    offer.btnNoThanks = kit::QuietButton(root, "btnNoThanks", At({0, -372}, {260, 68}), "No thanks");
+  });
+}

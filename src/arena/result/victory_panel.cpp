@@ -1,0 +1,115 @@
+#include "arena/result/victory_panel.h"
+
+#include "arena/hud/game_panel.h"
+#include "arena/match/game_manager.h"
+#include "arena/match/map_manager.h"
+#include "arena/sharks/player_controller.h"
+#include "core/constants.h"
+#include "core/store_panel.h"
+#include "data/player/resources_data.h"
+#include "engine/scene/engine.h"
+#include "services/adverts/ad_viewer.h"
+#include "services/adverts/mobile_ads_manager.h"
+#include "shell/claim/resource_claim_animation.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
+#include "shell/sound/sound_manager.h"
+
+void VictoryPanel::AssignValues(int type) {
+  const bool isLost = type == GameOverType::KilledInAction;
+  imgVictoryLogo->SetActive(!isLost);
+  txtKilledInAction->object.SetActive(isLost);
+  if (isLost) {
+    SoundManager::sharedInstance->PlayDefeatSFX();
+    txtKilledInAction->text = "Killed in Action";
+    return;
+  }
+
+  SoundManager::sharedInstance->PlayVictorySFX();
+  Prefs().SetInt(Constants::totalVictory, Prefs().GetInt(Constants::totalVictory) + 1);
+  if (type == GameOverType::RegularWin) MapManager::Instance->SetGameCount();
+}
+
+void VictoryPanel::Start() {
+  constexpr int kBaseReward = 10;
+  Prefs().SetInt("VictoryPanelCount", Prefs().GetInt("VictoryPanelCount") + 1);
+  for (const auto& button : {btnNext, btnCross}) button->OnClick(*this, &VictoryPanel::NextCallBack);
+  btnClaimAd->OnClick(*this, &VictoryPanel::RewardMultiplierCallBack);
+
+  rewardAmount = GameManager::Instance->PlayerShark().score + kBaseReward;
+  txtresourceValue->text = std::to_string(rewardAmount);
+  txtresourceValueMultiplied->text = std::to_string(rewardAmount * Multiplier);
+  txtResourceBar->text = StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+  tween::Sequence(*this)
+      .Append(tween::Scale(btnClaimAd->object, 0.8f, 0.7f))
+      .Append(tween::Scale(btnClaimAd->object, 1, 0.5f))
+      .SetLoops(kForever);
+}
+
+void VictoryPanel::HideButtons() {
+  PlayTapSound();
+  for (const auto& button : {btnNext, btnCross, btnClaimAd}) button->object.SetActive(false);
+}
+
+void VictoryPanel::NextCallBack() {
+  HideButtons();
+  if (auto& adverts = Marlo::MobileAdsManager::GetInstance(); adverts.IsInterstitialAdAvialable()) {
+    adverts.ShowInterstitial();
+    adverts.ReportInterstitial("PanelGameOverWin");
+  }
+  AddReward(1);
+}
+
+void VictoryPanel::RewardMultiplierCallBack() {
+  HideButtons();
+  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guarded([this](bool complete) { AdviewCompleteCallBack(complete); }), "CrossveilDoubleReward");
+}
+
+void VictoryPanel::AdviewCompleteCallBack(bool complete) {
+  if (complete) {
+    txtresourceValue->text = std::to_string(rewardAmount * Multiplier);
+    DebugLog("weapons viewing ads");
+  }
+  AddReward(complete ? Multiplier : 1);
+}
+
+void VictoryPanel::AddReward(int times) {
+  const int coins = times * rewardAmount;
+  ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(ResourceIndex::coinsIndex, coins, *coinflyStartPos, *coinflyEndPos,
+      *UIManager::sharedInstance->GameCanvas, txtResourceBar->object, coins, {}, false);
+  SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
+  CallAfter(3, [this] {
+    GamePanel::sharedInstance->CrossCallBack();
+    object.Destroy();
+  });
+}
+
+Template VictoryPanelTemplate() {
+  return kit::ScreenTemplate("VictoryPanel", [](Object& root) {
+    kit::Backdrop(root, 0.8f);
+    auto& panel = root.Add<VictoryPanel>();
+    Object& column = kit::Column(root);
+    panel.txtResourceBar = kit::Pill(column, "balance", "txtResourceBar", At(Anchor::TopLeft, {104, -52}, {168, 46}), kit::Icon("coin"));
+    panel.coinflyEndPos = panel.txtResourceBar->object.Parent()->Find("icon");
+    panel.btnCross = kit::CloseButton(column, "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
+
+    Object& logo = AddRect(root, "imgVictoryLogo", At({0, 270}, {}));
+    panel.imgVictoryLogo = logo;
+    kit::Sunburst(logo, At({0, 30}, {520, 520}), WithAlpha(theme::kCoins, 0.6f));
+    kit::Picture(logo, "trophy", At({0, 60}, {210, 210}), kit::Icon("trophy"));
+    kit::Ribbon(logo, At({0, -80}, {420, 104}), "VICTORY", theme::kCoral);
+    kit::PopIn(logo);
+    panel.txtKilledInAction = kit::Heading(root, "txtKilledInAction", At({0, 190}, {560, 90}), "", 66, theme::kDanger);
+    kit::Picture(panel.txtKilledInAction->object, "skull", At({0, 150}, {190, 190}), kit::Icon("skull"));
+
+    Object& purse = kit::Panel(root, "purse", At({0, -10}, {440, 190})).object;
+    panel.coinflyStartPos = kit::Picture(purse, "coinflyStartPos", At({-100, 4}, {150, 150}), kit::Icon("coin-pile")).object;
+    panel.txtresourceValue = kit::Heading(purse, "txtresourceValue", At({90, 4}, {200, 110}), "", 92, theme::kCoins);
+
+    KitButton& claim = kit::PushButton(root, "btnClaimAd", At({0, -250}, {420, 132}), {.label = " ", .icon = "advert", .color = theme::kAdvert});
+    panel.btnClaimAd = claim;
+    panel.txtresourceValueMultiplied = claim.label;
+    kit::Badge(claim.object, "imgMultiplier", At(Anchor::TopRight, {-24, -6}, {96, 62}), "x2", theme::kGo);
+    panel.btnNext = kit::QuietButton(root, "btnNext", At({0, -390}, {260, 68}), "Next");
+  });
+}

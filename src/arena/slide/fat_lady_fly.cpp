@@ -1,0 +1,69 @@
+#include "arena/slide/fat_lady_fly.h"
+
+#include "arena/hud/game_panel.h"
+#include "arena/match/game_manager.h"
+#include "arena/sharks/player_canvas.h"
+#include "arena/sharks/player_controller.h"
+#include "arena/slide/timer_slider.h"
+#include "data/player/resources_data.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/haptics/haptic_controller.h"
+#include "shell/creatures/skinned_mesh_flare_deformer.h"
+#include "shell/effects/effects.h"
+#include "shell/sound/sound_manager.h"
+
+void FatLadyFly::Update() {
+  const GameManager& game = *GameManager::Instance;
+  const PlayerController& shark = game.PlayerShark();
+  if (shark.enableJUmpMechanics && !pause) TakeOff();
+  if (game.canJump && !pause && shark.enableTap) {
+    slider->SetActive(true);
+    tapfast->SetActive(true);
+  }
+
+  Object& camera = game.gameCamera->object;
+  if (isWatched) tween::LookAt(camera, object.Position(), 0.1f);
+  if (!isFlying) return;
+  cameraPush.Kill();
+  cameraPush = tween::Move(camera, tween::Z, camera.Position().z + 15, 1.5f);
+  object.Child(0).Rotate({4, 0.5f, 0});
+}
+
+void FatLadyFly::TakeOff() {
+  GameManager& game = *GameManager::Instance;
+  PlayerController& shark = game.PlayerShark();
+  Marlo::LogEvent("gae_JumpTap");
+  pause = true;
+  shark.enableTap = shark.camEnabled = game.canJump = GamePanel::sharedInstance->turn = false;
+  tapfast->SetActive(false);
+  shark.playerCanvas->object.SetActive(false);
+  Marlo::HapticController::PlayFatLadyJumpStartHaptic();
+
+  CallAfter(goUpTime, [&camera = game.gameCamera->object] { tween::Move(camera, tween::Y, camera.Position().y + 20, 1); });
+  CallAfter(0.5f, [this] {
+    Fly();
+    isWatched = true;
+  });
+}
+
+void FatLadyFly::Fly() {
+  const PlayerController& shark = GameManager::Instance->PlayerShark();
+  fx::Play(fx::Splash(), shark.object.Position(), 2.6f);
+  SoundManager& sounds = *SoundManager::sharedInstance;
+  sounds.PlaySFX(SoundManager::Clip("Splash"));
+  landing = ChooseLanding(ts->img->fillAmount, shark.skd ? std::optional(shark.skd->Multiplier) : std::nullopt);
+  if (!landing) return;
+
+  anim->Loop("fly");
+  isFlying = true;
+  sounds.PlaySFX(sounds.GetRandomFemalePanicSFX());
+  bonusCoins = landing->BonusCoins(shark.humanKillCount);
+  ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, bonusCoins, true);
+  signBoards[landing->box]->SetActive(true);
+  tween::Jump(object, finishBoxs[landing->box]->Position() + kUp * landing->height, 30, 1, 2.5f);
+}
+
+void FatLadyFly::Land() {
+  isFlying = false;
+  cameraPush.Kill();
+}
