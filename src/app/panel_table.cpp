@@ -8,6 +8,8 @@
 #include "meta/upgrade/product_upgrade.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/service_views/service_views.h"
+#include "arena/offers/panel_victory_iap.h"
+#include "arena/result/victory_panel.h"
 
 void FillPanelTable(UIManager& hub) {
   hub.crossPromoMiniPrefab = CrossPromoMiniTemplate();
@@ -17,6 +19,8 @@ void FillPanelTable(UIManager& hub) {
   hub.EvolvePanelPrefab = ProductEvolveTemplate();
   hub.adRequestPanel = AdRequestPanelTemplate();
   hub.pgBoardPrefab = PgBoardSO::Load().pgBoardPrefab;
+  hub.panelVictory_Prefab = VictoryPanelTemplate();
+  hub.victoryOfferPrefab = PanelVictoryIAPTemplate();
   hub.zavGamePanelPrefabs = GamePanelTemplate();
   hub.zavGameLeaderBoardPrefabs = GameLeaderBoardTemplate();
 }

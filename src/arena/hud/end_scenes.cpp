@@ -11,6 +11,7 @@
 #include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/sound/sound_manager.h"
+#include "arena/prey/boat.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ void GamePanel::SlideScene() {
   Game().canJump = true;
   Game().border1->SetActive(false);
   Game().border2->SetActive(false);
+
+  // Everyone else clears the course.
+  Game().NPCContainer->SetActive(false);
+  Game().botManager->SetActive(false);
+  for (Boat* boat : Game().upperWaterMap->GetAllInChildren<Boat>()) boat->object.SetActive(false);
+  Game().slideStage->SetActive(true);
 }
 
 Routine GamePanel::enableRamps() {

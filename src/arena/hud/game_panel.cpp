@@ -16,6 +16,7 @@
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/theme.h"
 #include "shell/sound/sound_manager.h"
+#include "arena/result/victory_panel.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void GamePanel::ShowGameOverLeaderboard() {
   UIManager& hub = *UIManager::sharedInstance;
   if (TagManager::GetGameEndPanelType() == 1) {
     goLeaderBoard->SetActive(false);
-    hub.LoadStorePanel(Panel::Victory);
+    hub.LoadStorePanel(Panel::Victory)->Require<VictoryPanel>().AssignValues(gameOverType);
   } else {
     goGameOver = Instantiate(panelGameOverPrefabs, hub.GameCanvas.Get());
     goGameOver->Require<PanelGameOver>().AssignMyValues(gameOverType);
@@ -172,7 +173,7 @@ void GamePanel::CrossCallBack() {
     game.uiCamera->object.SetActive(true);
     UIManager::sharedInstance->LoadStorePanel(Panel::VictoryOffer);
     if (goGameOver) goGameOver->Destroy();
-    DestroyComponent();
+    object.Destroy();
   } else {
     Levels::Load(0);
   }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "keys/key_manager_ui.h"
 #include "shell/kit/kit.h"
+#include "arena/offers/panel_extra_time.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ Template GamePanelTemplate() {
     hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 190, "LEVEL UP!", 40, theme::kGo);
     hud.txtBonusLevel = AddHiddenLabel(root, "txtBonusLevel", 120, "BONUS LEVEL", 42, theme::kCoins);
     AddKeyBar(root, At(Anchor::TopRight, {-100, -106}, kKeyBarSize));
+    hud.panelExtrasTimePrefab = PanelExtraTimeTemplate();
     hud.panelGameOverPrefabs = PanelGameOverTemplate();
     hud.tutorial = AddTutorial(root, hud);
   });

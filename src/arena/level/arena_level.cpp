@@ -136,6 +136,7 @@ GameManager& AddArena() {
   AddSharksAndPrey(game);
   AddEffectPool();
   AddEndStages(game);
+  AddSlideStage(game);
   AddOverlays(game);
   return game;
 }

@@ -11,3 +11,4 @@ void AddShowcase(GameManager& game);
 void AddBeachWorld(GameManager& game);
 void AddUnderWaterWorld(GameManager& game);
 void AddEndStages(GameManager& game);
+void AddSlideStage(GameManager& game);

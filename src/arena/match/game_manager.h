@@ -76,7 +76,8 @@ class GameManager : public Component {
   std::vector<Ref<Object>> spotLights;
   Template fishingHookPrefab;
 
-  // The slide ending.
+  // The slide ending. Showing its stage builds the props.
+  Ref<Object> slideStage;
   Ref<Object> border1;
   Ref<Object> border2;
   Ref<Object> endSceneDestination1;

@@ -32,7 +32,7 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (other.HasTag(Tag::JumpWall) && IsHuman() && !camEnabled) Jump();
     return;
   }
-  if (game.isGameOver || _isKilled) return;
+  if (game.isGameOver || _isKilled || isGamePlayPaused) return;
 
   const Object& root = other.object.Root();
   if (other.HasTag(Tag::NPC)) {
@@ -190,7 +190,7 @@ void PlayerController::HitMissile(Collider& missile) {
 }
 
 void PlayerController::OnCollisionEnter(Collider& other) {
-  if (GameManager::Instance->isGameOver || _isKilled || !other.HasTag(Tag::Boat)) return;
+  if (GameManager::Instance->isGameOver || _isKilled || isGamePlayPaused || !other.HasTag(Tag::Boat)) return;
   Ram(other.object.Require<Boat>());
 }
 

@@ -21,7 +21,8 @@ void PlayerController::Slide() {
 
 void PlayerController::SlideTowards(const Object& destination, float pace) {
   const Vec3 way = destination.Position() - object.Position();
-  visuals->SetRotation(RotateTowards(visuals->Rotation(), LookRotation(way), 0.3f * Time::Now()));
+  // The turn quickens with the time since launch; the floor keeps the shark from circling after a very short match.
+  visuals->SetRotation(RotateTowards(visuals->Rotation(), LookRotation(way), 0.3f * std::max(Time::Now(), 30.0)));
   object.Move(visuals->Forward() * glm::length(way) * pace * Time::Delta());
 }
 

@@ -53,7 +53,7 @@ constexpr Row kPanels[]{
     {Panel::Evolve, &Hub::EvolvePanelPrefab, &Hub::EvolvePanel, &Hub::AnimationCanvas, Mode::Reshow},
     {Panel::RewardRequest, &Hub::adRequestPanel, nullptr, &Hub::Canvas, Mode::Always},
     {Panel::buyProductByPlay, &Hub::buyProductByPlayPrefab, nullptr, &Hub::AnimationCanvas, Mode::Always},
-    {Panel::VictoryOffer, &Hub::victoryOfferPrefab, &Hub::victoryOfferPanel, &Hub::GameCanvas, Mode::Once},
+    {Panel::VictoryOffer, &Hub::victoryOfferPrefab, &Hub::victoryOfferPanel, &Hub::AnimationCanvas, Mode::Once},
     {Panel::Victory, &Hub::panelVictory_Prefab, &Hub::panelVictory, &Hub::GameCanvas, Mode::Once, true},
     {Panel::PGBoard, &Hub::pgBoardPrefab, nullptr, &Hub::GameCanvas, Mode::Always},
     {Panel::ProductDetail, &Hub::productDetailPanelPrefab, &Hub::productDetailpanel, &Hub::AnimationCanvas, Mode::Once},
