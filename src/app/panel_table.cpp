@@ -1,5 +1,7 @@
 #include "app/assembly.h"
 #include "arena/hud/hud_templates.h"
+#include "arena/offers/panel_victory_iap.h"
+#include "arena/result/victory_panel.h"
 #include "keys/pg_board_loader.h"
 #include "meta/offers/ad_request_panel.h"
 #include "meta/start/home.h"
@@ -8,8 +10,6 @@
 #include "meta/upgrade/product_upgrade.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/service_views/service_views.h"
-#include "arena/offers/panel_victory_iap.h"
-#include "arena/result/victory_panel.h"
 
 void FillPanelTable(UIManager& hub) {
   hub.crossPromoMiniPrefab = CrossPromoMiniTemplate();

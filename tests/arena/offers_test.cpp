@@ -29,7 +29,8 @@ class Offers : public Arena {
     ReachTrialOffer();
   }
   void StartTrial() {
-    StartEmptyMatch(GameMode::UpperWater, {.remote = {{"VictoryIapEnabled", "1"}, {"BreachLevelMultiplier", "0"}, {"adcountbystar", "1"}}});
+    StartEmptyMatch(GameMode::UpperWater,
+                    {.remote = {{"VictoryIapEnabled", "1"}, {"BreachLevelMultiplier", "0"}, {"adcountbystar", "1"}}});
     ReachTrialOffer();
     game.Tap("btnTrythisShark");
     WatchAdvert();
@@ -114,7 +115,8 @@ TEST_F(Offers, EnoughAdvertsInARowKeepTheTrialCreature) {
 
 TEST_F(Offers, WithEveryCreatureOwnedThereIsNoTrialButAWayOut) {
   StartEmptyMatch(GameMode::UpperWater, {.remote = {{"VictoryIapEnabled", "1"}}});
-  for (const auto* creature : std::vector(ProductData::GetAllNotBuyProduct())) ProductData::CreateProductInDatabase(creature->productid, false, 1, "");
+  for (const auto* creature : std::vector(ProductData::GetAllNotBuyProduct()))
+    ProductData::CreateProductInDatabase(creature->productid, false, 1, "");
   ReachTrialOffer();
   EXPECT_FALSE(game.CanTap("btnTrythisShark"));
   game.Tap("btnNext");

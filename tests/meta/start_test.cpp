@@ -17,7 +17,9 @@ class FrontPage : public GameTest {
  protected:
   void SetCoins(int coins) { ResourcesData::sharedManager().AddResource(1, coins - game.Coins(), true); }
   static ProductUpgrade& Upgrade() { return *ProductUpgrade::sharedInstance; }
-  static const Material& ShownSkin() { return StartPanel::sharedInstance->animProduct->GetInChildren<MeshRenderer>()->material; }
+  static const Material& ShownSkin() {
+    return StartPanel::sharedInstance->animProduct->GetInChildren<MeshRenderer>()->material;
+  }
   void LevelUpToTheCap() {
     SetCoins(5000);
     while (game.TryTap("btnUpdateButton")) game.Wait(0.1);

@@ -1,6 +1,7 @@
 #include "arena/hud/game_leader_board.h"
 #include "arena/hud/game_panel.h"
 #include "arena/match/game_manager.h"
+#include "arena/prey/boat.h"
 #include "arena/sharks/camera_controller.h"
 #include "arena/sharks/player_canvas.h"
 #include "arena/sharks/player_controller.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/sound/sound_manager.h"
-#include "arena/prey/boat.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "arena/match/game_manager.h"
 #include "arena/result/panel_game_over.h"
+#include "arena/result/victory_panel.h"
 #include "arena/sharks/player_controller.h"
 #include "core/constants.h"
 #include "core/tag_manager.h"
@@ -16,7 +17,6 @@
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/theme.h"
 #include "shell/sound/sound_manager.h"
-#include "arena/result/victory_panel.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "arena/hud/game_leader_board.h"
 #include "arena/hud/game_panel.h"
+#include "arena/offers/panel_extra_time.h"
 #include "arena/result/panel_game_over.h"
 #include "engine/audio/audio_source.h"
 #include "keys/key_manager_ui.h"
 #include "shell/kit/kit.h"
-#include "arena/offers/panel_extra_time.h"
 
 namespace {
 

@@ -56,7 +56,8 @@ void AddBoxes(GameManager& game, Object& stage, FatLadyFly& flyer, BonusDetectio
     float drop;
   };
   game.finishBoxes = Hidden(stage.AddChild("finishBoxes", {0, -10, 0}));
-  for (int number = 1; const auto& [which, drop] : {Box{kLastBox, 0}, {kThirdBox, 0}, {kSecondTopBox, 1.8f}, {kTopBox, 0.5f}}) {
+  for (int number = 1;
+       const auto& [which, drop] : {Box{kLastBox, 0}, {kThirdBox, 0}, {kSecondTopBox, 1.8f}, {kTopBox, 0.5f}}) {
     Object& box = AddModel(*game.finishBoxes, fmt::format("Models/Props/LandingBox{}", number));
     box.SetLocalPosition({0, -kBoxesHeight, kFirstBox + kBoxPitch * (number++ - 1)}).SetLocalScale(1.2f);
     const Vec3 top = box.Find("Top")->Position();
@@ -70,10 +71,19 @@ void AddBoxes(GameManager& game, Object& stage, FatLadyFly& flyer, BonusDetectio
     AddSphereCollider(finish, 1).AsTrigger();
     if (which != kTopBox) continue;
 
-    Object& chest = AddModel(box, "Models/Props/Chest").SetPosition(top + Vec3(3.2f, 0, -2.4f)).SetLocalRotation(Euler(0, 195, 0));
+    Object& chest =
+        AddModel(box, "Models/Props/Chest").SetPosition(top + Vec3(3.2f, 0, -2.4f)).SetLocalRotation(Euler(0, 195, 0));
     landing.chest = chest.Find("Lid");
-    landing.chestSpark = Hidden(fx::AddEmitter(*chest.Find("Spark"), {.sprite = kit::Icon("coin"), .rate = 16, .loops = true, .cone = 22,
-        .speed = {7, 11}, .life = {0.8f, 1.1f}, .size = {0.8f, 1.1f}, .spin = {-200, 200}, .gravity = {0, -20, 0}}).object);
+    landing.chestSpark = Hidden(fx::AddEmitter(*chest.Find("Spark"), {.sprite = kit::Icon("coin"),
+                                                                      .rate = 16,
+                                                                      .loops = true,
+                                                                      .cone = 22,
+                                                                      .speed = {7, 11},
+                                                                      .life = {0.8f, 1.1f},
+                                                                      .size = {0.8f, 1.1f},
+                                                                      .spin = {-200, 200},
+                                                                      .gravity = {0, -20, 0}})
+                                    .object);
     landing.rotator = game.finishBoxes->AddChild("rotator").SetPosition(top).SetLocalRotation(Euler(0, -60, 0));
     landing.cams = Hidden(game.finishBoxes->AddChild("cams").SetPosition(top + Vec3(12, 11, -24)));
     landing.cams->LookAt(top + 3.5f * kUp);
@@ -89,7 +99,8 @@ void AddMeter(Object& stage, FatLadyFly& flyer) {
   kit::Heading(*flyer.tapfast, "text", At({0, -70}, {480, 90}), "TAP FAST!", 76, theme::kCoins);
   kit::Pulse(kit::Picture(*flyer.tapfast, "hand", At({0, 40}, {130, 130}), kit::Icon("hand")).object, 0.25f);
 
-  flyer.slider = Hidden(kit::Plate(column, "slider", At(Anchor::Left, {62, 0}, {52, kLength + 12}), theme::kInk, 26).object);
+  flyer.slider =
+      Hidden(kit::Plate(column, "slider", At(Anchor::Left, {62, 0}, {52, kLength + 12}), theme::kInk, 26).object);
   Image& fill = kit::Plate(*flyer.slider, "fill", Fill(6), theme::kCoins, 20);
   fill.fill = Image::Fill::FromBottom;
   fill.fillAmount = 0;
@@ -102,7 +113,8 @@ void AddMeter(Object& stage, FatLadyFly& flyer) {
   flyer.ts = meter;
   meter.img = fill;
   meter.fy = flyer;
-  meter.imgSlide = kit::Picture(*flyer.slider, "imgSlide", At(Anchor::Bottom, {48, 0}, {60, 60}), kit::Icon("fin")).object;
+  meter.imgSlide =
+      kit::Picture(*flyer.slider, "imgSlide", At(Anchor::Bottom, {48, 0}, {60, 60}), kit::Icon("fin")).object;
 }
 
 void BuildSlide(Object& stage) {

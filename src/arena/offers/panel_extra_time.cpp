@@ -32,7 +32,8 @@ Routine PanelExtraTime::CountDown() {
 void PanelExtraTime::WatchAdCallBack() {
   PlayTapSound();
   Stop(countdown);
-  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guarded([this](bool success) { OnCompleteAd(success); }), "ExtraTimeRewAd");
+  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guarded([this](bool success) { OnCompleteAd(success); }),
+                                                      "ExtraTimeRewAd");
 }
 
 void PanelExtraTime::OnCompleteAd(bool success) {

@@ -61,12 +61,16 @@ Template PanelVictoryIAPTemplate() {
     offer.TrySharkPanel = group;
     offer.trythisshark = kit::Heading(group, "trythisshark", At({0, 370}, {560, 170}), "", 62);
     offer.trythisshark->wraps = true;
-    offer.numberOfAdsToWatch = kit::Heading(group, "numberOfAdsToWatch", At({0, 230}, {560, 50}), "", 32, theme::kCoins);
-    offer.txtCongratulations = kit::Heading(group, "txtCongratulations", At({0, 230}, {560, 64}), "Congratulations!", 52, theme::kGo).object;
+    offer.numberOfAdsToWatch =
+        kit::Heading(group, "numberOfAdsToWatch", At({0, 230}, {560, 50}), "", 32, theme::kCoins);
+    offer.txtCongratulations =
+        kit::Heading(group, "txtCongratulations", At({0, 230}, {560, 64}), "Congratulations!", 52, theme::kGo).object;
 
     const Place action = At({0, -374}, {400, 116});
-    offer.btnTrythisShark = kit::PushButton(group, "btnTrythisShark", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
-    offer.btnAdSequence = kit::PushButton(group, "btnAdSequence", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
+    offer.btnTrythisShark =
+        kit::PushButton(group, "btnTrythisShark", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
+    offer.btnAdSequence =
+        kit::PushButton(group, "btnAdSequence", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
     offer.btnPlay = kit::PushButton(group, "btnPlay", action, {.label = "PLAY", .icon = "play", .color = theme::kGo});
     panel.btnNext = kit::QuietButton(root, "btnNext", At({0, -490}, {260, 68}), "Continue");
     panel.btnCross = kit::CloseButton(kit::Column(root), "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));

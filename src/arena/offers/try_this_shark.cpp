@@ -69,7 +69,8 @@ void TryThisShark::ShowModel() {
 
 void TryThisShark::ShowCounters() {
   const int remaining = std::max(totalAdsToSee - currentAdNumber, 1);
-  numberOfAdsToWatch->text = fmt::format("{} {} {}", Localize("To own this watch"), remaining, Localize("ads now in a row"));
+  numberOfAdsToWatch->text =
+      fmt::format("{} {} {}", Localize("To own this watch"), remaining, Localize("ads now in a row"));
   btnAdSequence->label->text = fmt::format("  {} Videos", remaining);
 }
 

@@ -39,7 +39,8 @@ void VictoryPanel::Start() {
   rewardAmount = GameManager::Instance->PlayerShark().score + kBaseReward;
   txtresourceValue->text = std::to_string(rewardAmount);
   txtresourceValueMultiplied->text = std::to_string(rewardAmount * Multiplier);
-  txtResourceBar->text = StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+  txtResourceBar->text =
+      StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
   tween::Sequence(*this)
       .Append(tween::Scale(btnClaimAd->object, 0.8f, 0.7f))
       .Append(tween::Scale(btnClaimAd->object, 1, 0.5f))
@@ -62,7 +63,8 @@ void VictoryPanel::NextCallBack() {
 
 void VictoryPanel::RewardMultiplierCallBack() {
   HideButtons();
-  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guarded([this](bool complete) { AdviewCompleteCallBack(complete); }), "CrossveilDoubleReward");
+  Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
+      Guarded([this](bool complete) { AdviewCompleteCallBack(complete); }), "CrossveilDoubleReward");
 }
 
 void VictoryPanel::AdviewCompleteCallBack(bool complete) {
@@ -75,8 +77,9 @@ void VictoryPanel::AdviewCompleteCallBack(bool complete) {
 
 void VictoryPanel::AddReward(int times) {
   const int coins = times * rewardAmount;
-  ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(ResourceIndex::coinsIndex, coins, *coinflyStartPos, *coinflyEndPos,
-      *UIManager::sharedInstance->GameCanvas, txtResourceBar->object, coins, {}, false);
+  ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(
+      ResourceIndex::coinsIndex, coins, *coinflyStartPos, *coinflyEndPos, *UIManager::sharedInstance->GameCanvas,
+      txtResourceBar->object, coins, {}, false);
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
   CallAfter(3, [this] {
     GamePanel::sharedInstance->CrossCallBack();
@@ -89,7 +92,8 @@ Template VictoryPanelTemplate() {
     kit::Backdrop(root, 0.8f);
     auto& panel = root.Add<VictoryPanel>();
     Object& column = kit::Column(root);
-    panel.txtResourceBar = kit::Pill(column, "balance", "txtResourceBar", At(Anchor::TopLeft, {104, -52}, {168, 46}), kit::Icon("coin"));
+    panel.txtResourceBar =
+        kit::Pill(column, "balance", "txtResourceBar", At(Anchor::TopLeft, {104, -52}, {168, 46}), kit::Icon("coin"));
     panel.coinflyEndPos = panel.txtResourceBar->object.Parent()->Find("icon");
     panel.btnCross = kit::CloseButton(column, "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
 
@@ -103,10 +107,12 @@ Template VictoryPanelTemplate() {
     kit::Picture(panel.txtKilledInAction->object, "skull", At({0, 150}, {190, 190}), kit::Icon("skull"));
 
     Object& purse = kit::Panel(root, "purse", At({0, -10}, {440, 190})).object;
-    panel.coinflyStartPos = kit::Picture(purse, "coinflyStartPos", At({-100, 4}, {150, 150}), kit::Icon("coin-pile")).object;
+    panel.coinflyStartPos =
+        kit::Picture(purse, "coinflyStartPos", At({-100, 4}, {150, 150}), kit::Icon("coin-pile")).object;
     panel.txtresourceValue = kit::Heading(purse, "txtresourceValue", At({90, 4}, {200, 110}), "", 92, theme::kCoins);
 
-    KitButton& claim = kit::PushButton(root, "btnClaimAd", At({0, -250}, {420, 132}), {.label = " ", .icon = "advert", .color = theme::kAdvert});
+    KitButton& claim = kit::PushButton(root, "btnClaimAd", At({0, -250}, {420, 132}),
+                                       {.label = " ", .icon = "advert", .color = theme::kAdvert});
     panel.btnClaimAd = claim;
     panel.txtresourceValueMultiplied = claim.label;
     kit::Badge(claim.object, "imgMultiplier", At(Anchor::TopRight, {-24, -6}, {96, 62}), "x2", theme::kGo);

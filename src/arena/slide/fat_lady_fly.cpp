@@ -39,7 +39,8 @@ void FatLadyFly::TakeOff() {
   shark.playerCanvas->object.SetActive(false);
   Marlo::HapticController::PlayFatLadyJumpStartHaptic();
 
-  CallAfter(goUpTime, [&camera = game.gameCamera->object] { tween::Move(camera, tween::Y, camera.Position().y + 20, 1); });
+  CallAfter(goUpTime,
+            [&camera = game.gameCamera->object] { tween::Move(camera, tween::Y, camera.Position().y + 20, 1); });
   CallAfter(0.5f, [this] {
     Fly();
     isWatched = true;
