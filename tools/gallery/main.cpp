@@ -26,19 +26,20 @@ struct View {
 void BuildCreatureSheet(const std::array<View, 3>& views) {
   constexpr Vec2 kCell{8.2f, 6.6f};
   auto& camera = Object::Create("camera").SetPosition({0, 0, -40}).Add<Camera>();
-  camera.orthographicSize = 4 * kCell.y;
+  camera.orthographicSize = 4.15f * kCell.y;
   camera.clear = Camera::Clear::SolidColor;
   camera.background = Rgb(0xBFEFFA);
   Object& labels = AddWorldCanvas(Object::Create("labels"), "canvas", {}, 0.04f).object;
 
   for (int index = 0; const DBProductInfo* creature : DBProductInfo::GetAllProductInfo()) {
-    const Vec2 first = Vec2(index % 3 * 3 - 4, 3.6f - index / 3) * kCell;
+    const Vec2 first = Vec2(index % 3 * 3 - 4, 3.55f - index / 3) * kCell;
     kit::Heading(labels, "name", At((first + Vec2(kCell.x, -2.9f)) / 0.04f, {400, 30}), creature->product_name, 22);
     for (float column = 0; const View& view : views) {
       Object& model = AnimPreFabsList::Instance->GetAnimObject(creature->productid, view.age, false);
       model.SetPosition({first.x + kCell.x * column++, first.y, 0}).SetRotation(view.rotation);
       model.GetInChildren<Animator>()->Loop("idle");
-      if (view.isSilhouette) model.GetInChildren<MeshRenderer>()->material = {.shading = Shading::Unlit, .color = kBlack};
+      if (view.isSilhouette)
+        model.GetInChildren<MeshRenderer>()->material = {.shading = Shading::Unlit, .color = kBlack};
     }
     ++index;
   }
@@ -65,7 +66,8 @@ void BuildKitSheet() {
     if (index++ == 1) kit::Highlight(card, "chosen", Fill(-6));
   }
   kit::PushButton(sheet, "pay", at(-152, 706, {286, 90}), {.label = "250", .icon = "coin", .color = theme::kCoins});
-  kit::PushButton(sheet, "watch", at(152, 706, {286, 90}), {.label = "FREE", .icon = "advert", .color = theme::kAdvert});
+  kit::PushButton(sheet, "watch", at(152, 706, {286, 90}),
+                  {.label = "FREE", .icon = "advert", .color = theme::kAdvert});
   kit::PushButton(sheet, "shop", at(-250, 826, {88, 88}), {.icon = "shop", .caption = "Shop"});
   kit::PushButton(sheet, "play", at(0, 830, {350, 120}), {.label = "PLAY", .icon = "play", .color = theme::kGo});
   kit::PushButton(sheet, "locked", at(250, 826, {88, 88}), {.icon = "lock", .caption = "Later"}).isInteractable = false;
@@ -94,8 +96,13 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path folder = argv[1];
-  const Quat threeQuarter = Euler(-14, 0, 0) * Euler(0, 128, 0), side = Euler(0, 90, 0), above = Euler(-90, 0, 0) * side;
-  Draw(folder / "creatures.png", {2016, 1440}, [&] { BuildCreatureSheet({{{1, threeQuarter}, {4, threeQuarter}, {7, threeQuarter}}}); });
-  Draw(folder / "outlines.png", {1512, 1080}, [&] { BuildCreatureSheet({{{4, side}, {4, side, true}, {4, above}}}); });
+  const Quat threeQuarter = Euler(-14, 0, 0) * Euler(0, 128, 0), side = Euler(0, 90, 0),
+             above = Euler(-90, 0, 0) * side;
+  Draw(folder / "creatures.png", {2016, 1440}, [&] {
+    BuildCreatureSheet({{{1, threeQuarter}, {4, threeQuarter}, {7, threeQuarter}}});
+  });
+  Draw(folder / "outlines.png", {1512, 1080}, [&] {
+    BuildCreatureSheet({{{4, side}, {4, Euler(-40, 0, 0) * side, true}, {4, above}}});
+  });
   Draw(folder / "kit.png", {540, 960}, BuildKitSheet);
 }

@@ -125,11 +125,16 @@ void GamePanel::KilledUnderWater() {
   const Vec3 model = shark->visuals->Position();
   const Ref<Object> hook = Instantiate(Game().fishingHookPrefab).SetPosition(model + 15.0f * kUp);
 
+  Game().NPCContainer->SetActive(false);
+  Object& closeUp = Object::Create("hookView").SetPosition(model + Vec3(0, 9, -19) * (0.8f + 0.6f * shark->scale));
+  closeUp.LookAt(model + 5.0f * kUp);
+  FlyCameraTo(closeUp, 1.2f);
+
   const auto bite = [shark, hook] {
     shark->object.SetParent(hook.Get());
     shark->animator->SetEnabled(false);
     shark->SetEnabled(false);
-    shark->playerCanvas->object.SetActive(false);
+    tween::MoveLocal(shark->object, {0, -3.4f * shark->visuals->WorldScale().x, 0}, 0.5f);
     shark->visuals->Require<VisualRotator>().SetEnabled(false);
     tween::RotateTo(shark->visuals, Euler(-90, 90, 0), 0.5f);
   };

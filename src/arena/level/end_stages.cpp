@@ -41,7 +41,7 @@ MeshRenderer& AddGuest(Object& set, int number, std::string_view clip) {
 Template PartyShark(bool standsUp) {
   return {
       "partyShark", [standsUp](Object& root) {
-        root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, 0}).SetLocalRotation(Euler(0, 105, 0)).SetLocalScale(1.35f);
+        root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, -2}).SetLocalRotation(Euler(0, 105, 0)).SetLocalScale(1.7f);
         const int creature = std::stoi(GameManager::Instance->playerClone->name);
         Object& shark = AnimPreFabsList::Instance->GetAnimObject(
             AnimPreFabsList::Instance->GetProductPrefab(std::to_string(creature)), 1);
@@ -71,6 +71,7 @@ void BuildParty(Object& stage) {
   Object& bubble = kit::Panel(speech.object, "bubble", Fill()).object;
   game.txtEndSceneDialog = kit::Body(bubble, "txtEndSceneDialog", Fill(24, 10, 24, 18), "", 36);
   kit::PopIn(bubble, 2.2f);
+  bubble.Destroy(6);
 }
 
 void BuildBarbecue(Object& stage) {
@@ -118,7 +119,7 @@ void BuildPodium(Object& stage) {
 
 void AddEndStages(GameManager& game) {
   game.endBeachSequence = AddStage(*game.upperWaterMap, "endBeachSequence", kIslet, BuildParty);
-  game.endBeachSequenceCamPosition = AddView(*game.endBeachSequence, "camera", {0, 12, -24}, {0, 5.5f, 2});
+  game.endBeachSequenceCamPosition = AddView(*game.endBeachSequence, "camera", {0, 11, -23}, {0, 6.5f, 2});
   game.endBeachSharks = {PartyShark(true), PartyShark(false)};
   game.txtEndSceneDialogs = {"Lunch was on the house!", "I only came for a bite.", "Same time tomorrow?",
                              "No hard feelings, folks!", "Compliments to the beach!"};

@@ -44,8 +44,8 @@ void AddRunUp(GameManager& game, Object& stage) {
     for (const float x : {-13, 13}) AddModel(*game.jumpPoint, "Models/Props/Buoy").SetLocalPosition({x, 0, z - kRamp});
   }
 
-  Object& pose = stage.AddChild("changeCamPos", {20, 26, -42});
-  pose.LookAt({0, 7, kFloat - 10});
+  Object& pose = stage.AddChild("changeCamPos", {30, 32, -66});
+  pose.LookAt({0, 9, kFloat - 10});
   game.changeCamPos = {pose};
 }
 
@@ -88,7 +88,7 @@ void AddBoxes(GameManager& game, Object& stage, FatLadyFly& flyer, BonusDetectio
     landing.cams = Hidden(game.finishBoxes->AddChild("cams").SetPosition(top + Vec3(12, 11, -24)));
     landing.cams->LookAt(top + 3.5f * kUp);
     landing.cams->tag = "MainCamera";
-    landing.cams->Add<Camera>();
+    landing.cams->Add<Camera>().nearPlane = 4;
   }
 }
 
@@ -143,7 +143,7 @@ void BuildSlide(Object& stage) {
   Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, 0.045f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
-  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 6.5f, 0}));
+  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 9, 0}));
   AddBoxes(game, stage, flyer, landing);
 }
 

@@ -119,7 +119,7 @@ void AddUnderWaterWorld(GameManager& game) {
     const std::string path = std::string("Models/Arena/") + floor;
     Object& environment = AddDormant(map, floor, [path](Object& root) {
       // Deep and dim, so that the fish and the sharks stand out against it.
-      SetMaterialInChildren(AddModel(root, path).SetLocalPosition({0, -5, 0}), {.color = Rgb(0x86A8C4)});
+      SetMaterialInChildren(AddModel(root, path).SetLocalPosition({0, -5, 0}), {.color = Rgb(0xA0C0D8)});
     });
     AddDepths(environment, *game.gameCamera, fog, 22, 135);
     game.underWaterEnvironmentList.emplace_back(environment);

@@ -113,11 +113,11 @@ void AddLayoutB(PanelGameOver& panel) {
 
 void Build(Object& root) {
   auto& background = root.Add<Image>();
-  background.color = WithAlpha(theme::kDeep, 0.8f);
-  background.bottomTint = Color(0.5f, 0.5f, 0.6f, 1.25f);
+  background.color = WithAlpha(theme::kDeep, 0.78f);
+  background.bottomTint = Color(0.5f, 0.5f, 0.6f, 1);
 
   auto& panel = root.Add<PanelGameOver>();
-  panel.PanelB = kit::Panel(root, "PanelB", At({0, 186}, {612, 620}), theme::kPlain).object;
+  panel.PanelB = kit::Panel(root, "PanelB", At({0, 176}, {620, 624}), theme::kPlain).object;
   panel.txtTitle = kit::Heading(root, "txtTitle", At({0, 436}, {460, 100}), "", 84);
   kit::PopIn(panel.txtTitle->object);
   panel.rows = AddRect(root, "rows", At({14, 20}, {530, 0}));
@@ -131,7 +131,7 @@ void Build(Object& root) {
 
   Object& total = AddRect(root, "total", At({0, 150}, {}));
   panel.txtTotalReward = kit::Heading(total, "txtTotalReward", At({0, -134}, {520, 56}), "", 40);
-  panel.mapProgressionPanel = AddMapProgression(root, "mapProgressionPanel", At({0, -64}, {570, 100})).object;
+  panel.mapProgressionPanel = AddMapProgression(root, "mapProgressionPanel", At({0, -64}, {560, 96})).object;
   panel.mapProgressionPanel->SetActive(false);
 
   AddLayoutA(panel);

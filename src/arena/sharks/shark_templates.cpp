@@ -40,7 +40,13 @@ void AddSharkWake(Object& visuals, GameMode mode) {
   shadow.groundHeight = mode == GameMode::UpperWater ? -1.5f : -15;
 
   if (mode == GameMode::UnderWater) {
+    // A pool of light, since most sharks are as blue as the depths.
     visuals.GetInChildren<MeshRenderer>()->material.takesFog = false;
+    auto& glow = wake.AddChild("glow", {0, -2, 0}).Add<SpriteRenderer>();
+    glow.sprite = fx::Particle("glow");
+    glow.size = {12, 16};
+    glow.color = WithAlpha(Rgb(0xC8FFFA), 0.75f);
+    glow.facing = SpriteRenderer::Facing::Up;
     Instantiate(fx::Bubbles(), &wake).SetLocalPosition({0, 0, -3}).Require<ParticleSystem>().settings.rate = 14;
     return;
   }

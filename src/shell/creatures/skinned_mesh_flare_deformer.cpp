@@ -4,7 +4,6 @@
 #include "engine/scene/engine.h"
 
 void SkinnedMeshFlareDeformer::OnCreate() {
-  renderer = object.Get<SkinnedMeshRenderer>();
   if (renderer) defaultMat = renderer->material;
   if (TagManager::GetWaterReflectionAndSharkShaderTexture() != 2) SetEnabled(false);
 }

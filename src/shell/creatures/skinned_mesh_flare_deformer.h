@@ -31,7 +31,7 @@ class SkinnedMeshFlareDeformer : public Component {
   void FixedUpdate() override;
   void Rewrite();
 
-  Ref<SkinnedMeshRenderer> renderer;
+  Ref<SkinnedMeshRenderer> renderer = object.Get<SkinnedMeshRenderer>();
   MeshRef originalMesh;
   MeshRef deformingMesh;
   // What the mesh shows now.
