@@ -3,7 +3,11 @@
 #include "arena/offers/panel_victory_iap.h"
 #include "arena/result/victory_panel.h"
 #include "keys/pg_board_loader.h"
+#include "meta/book/book_product.h"
 #include "meta/offers/ad_request_panel.h"
+#include "meta/shop/buy_product.h"
+#include "meta/shop/panel_product_detail.h"
+#include "meta/shop/panel_zav_buy_product.h"
 #include "meta/start/home.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_evolve.h"
@@ -15,6 +19,10 @@ void FillPanelTable(UIManager& hub) {
   hub.crossPromoMiniPrefab = CrossPromoMiniTemplate();
   hub.zavStartPanelPrefabs = StartPanelTemplate();
   hub.homePanelPrefab = HomeTemplate();
+  hub.buyProductPanelPrefab = BuyProductTemplate();
+  hub.productDetailPanelPrefab = PanelProductDetailTemplate();
+  hub.zavBuyProductPanelPrefab = PanelZAVBuyProductTemplate();
+  hub.bookPanelPrefab = BookProductTemplate();
   hub.productUpgradePanelPrefab = ProductUpgradeTemplate();
   hub.EvolvePanelPrefab = ProductEvolveTemplate();
   hub.adRequestPanel = AdRequestPanelTemplate();

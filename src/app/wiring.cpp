@@ -2,6 +2,8 @@
 #include "arena/sharks/shark_templates.h"
 #include "data/data_hooks.h"
 #include "data/player/resources_data.h"
+#include "meta/shop/buy_product.h"
+#include "meta/shop/panel_product_detail.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_upgrade.h"
 #include "services/analytics/firebase_manager.h"
@@ -34,12 +36,15 @@ void ConnectServices() {
 void ConnectArena() { ShellHooks::Instance().botBuilt.connect(&FitBot); }
 
 void ShowBoughtCreature(bool isFreeProduct) {
+  if (PanelProductDetail::Instance) PanelProductDetail::Instance->CrossCallBack();
   if (!ProductUpgrade::sharedInstance) return;
 
   PlaySound(SoundManager::Clip("ProductBuyButton"));
   ProductUpgrade::sharedInstance->Initialize();
   UIManager::sharedInstance->productHolder->SetActive(isFreeProduct);
   StartPanel::UpdateScoreBar();
+  if (BuyProduct::Instance) BuyProduct::Instance->CrossCallback();
+  ProductUpgrade::sharedInstance->IgnoreSecondTap();
 }
 
 void ConnectStartScreen() {

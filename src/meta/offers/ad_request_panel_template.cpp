@@ -1,4 +1,5 @@
 #include "meta/offers/ad_request_panel.h"
+#include "shell/canvas_order.h"
 #include "shell/effects/effects.h"
 #include "shell/kit/kit.h"
 
@@ -13,6 +14,7 @@ Object& AddGlow(Object& panel, std::string name, Vec2 at, float side) {
 }
 
 void BuildPopup(Object& root) {
+  root.Add<Canvas>().order = CanvasOrder::Modal;
   kit::Backdrop(root, 0);
   Object& panel = kit::Panel(root, "panel", At({}, kPanelSize)).object;
   kit::Ribbon(panel, At(Anchor::Top, {0, -2}, {kPanelSize.x - 190, 84}), "REWARD", theme::kGo);
@@ -29,6 +31,7 @@ void BuildPopup(Object& root) {
 }
 
 void BuildOffer(Object& root) {
+  root.Add<Canvas>().order = CanvasOrder::Modal;
   Object& panel = kit::Dialog(root, "NEED COINS?", kPanelSize, theme::kAdvert);
 
   auto& offer = root.Add<AdRequestPanel>();

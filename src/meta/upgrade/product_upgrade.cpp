@@ -240,8 +240,10 @@ void ProductUpgrade::BuyProduct(bool isFreeProduct) {
   }
   Initialize(App().GetProductIndex(productId));
   ReportPurchase(price);
+  IgnoreSecondTap();
+}
 
-  // The level-up button takes the buy button's place, and must not catch the second half of a double tap.
+void ProductUpgrade::IgnoreSecondTap() {
   btnUpdateButton->SetEnabled(false);
   CallAfter(0.5f, [this] { btnUpdateButton->SetEnabled(true); });
 }

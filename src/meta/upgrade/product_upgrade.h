@@ -72,6 +72,8 @@ class ProductUpgrade : public Component {
   void UpdateButtonVisuals();
   /// Starts the start screen's age change when the creature has just reached an age.
   void EvolveFXVisual() const;
+  /// After a purchase the level-up button takes the buy button's place, and must not catch the rest of a double tap.
+  void IgnoreSecondTap();
   static void GetXpCallBack();
   void CrossCallback() { object.Destroy(); }
 

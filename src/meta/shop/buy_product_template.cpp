@@ -1,0 +1,85 @@
+#include "data/app_delegate.h"
+#include "meta/offers/free_resource_prompt.h"
+#include "meta/shop/buy_product.h"
+#include "shell/canvas_order.h"
+#include "shell/kit/kit.h"
+#include "shell/widgets/remarks_viewer.h"
+
+namespace {
+
+struct ItemLayout {
+  Vec2 size;
+  Place background, picture, flag, name, stars, price;
+  Text::Align nameAlign;
+};
+
+constexpr ItemLayout kRow{
+    .size = {604, 190},
+    .background = At({-178, 3}, {224, 160}),
+    .picture = At({-172, 6}, {216, 216}),
+    .flag = At({-258, 66}, {60, 60}),
+    .name = At({114, 50}, {320, 56}),
+    .stars = At({26, -34}, {150, 32}),
+    .price = At({200, -32}, {168, 80}),
+    .nameAlign = Text::Align::Left,
+};
+constexpr ItemLayout kUprightCard{
+    .size = {410, 700},
+    .background = At({0, 130}, {374, 404}),
+    .picture = At({0, 120}, {370, 370}),
+    .flag = At({-126, 298}, {96, 96}),
+    .name = At({0, -122}, {350, 70}),
+    .stars = At({0, -182}, {230, 46}),
+    .price = At({0, -268}, {280, 100}),
+    .nameAlign = Text::Align::Center,
+};
+
+void BuildItem(Object& root, const ItemLayout& layout) {
+  root.Add<Rect>().SetPlace(At({}, layout.size));
+  kit::Card(root, "card", Fill());
+
+  auto& item = root.Add<ProductItem>();
+  item.backgroundImage = AddImage(root, "backgroundImage", layout.background);
+  item.backgroundImage->slice = item.backgroundImage->border = 26;
+  item.productImage = kit::Picture(root, "productImage", layout.picture, nullptr);
+  item.elementImage = kit::Picture(root, "elementImage", layout.flag, nullptr);
+  item.nameText = kit::Body(root, "nameText", layout.name, "", layout.name.size.y * 0.78f);
+  item.nameText->align = layout.nameAlign;
+  item.nameText->wraps = false;
+  item.starsHolder = kit::Stars(root, "starsHolder", layout.stars, 5);
+  item.btnBuyProduct = AddPriceButton(root, "btnBuyProduct", "buyPrice", layout.price);
+}
+
+Object& AddSoldOutNotice(Object& parent) {
+  Object& notice = kit::Panel(parent, "soldOut", At({0, 60}, {520, 400})).object;
+  kit::Picture(notice, "map", At({0, 96}, {140, 140}), kit::Icon("map"));
+  kit::Body(notice, "title", At({0, -16}, {440, 56}), "Sold out!", theme::kTitleSize);
+  kit::Body(notice, "advice", At({0, -104}, {440, 100}), "Win campaign battles to bring new creatures to the shop.");
+  return notice;
+}
+
+void Build(Object& root) {
+  root.Add<Canvas>().order = CanvasOrder::Shop;
+  const kit::PageParts page = kit::Page(root, "CREATURES", "crossButton");
+  const bool isPortrait = AppDelegate::sharedManager().isPortraitEnable;
+  const ItemLayout& layout = isPortrait ? kRow : kUprightCard;
+
+  auto& shop = root.Add<BuyProduct>();
+  shop.crossButton = page.close;
+  shop.txtCoin = kit::Pill(page.content, "coins", "txtCoin", At(Anchor::Top, {0, -22}, {196, 46}), kit::Icon("coin"));
+  shop.soldOut = AddSoldOutNotice(page.content);
+  shop.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 188, 0, 0));
+  shop.myScroller->spacing = isPortrait ? 14 : 28;
+  shop.myScroller->padding = isPortrait ? 12 : 60;
+  shop.productItemPrefab = {"ProductItem", [&layout](Object& item) { BuildItem(item, layout); }};
+  shop.productItemSize = layout.size;
+
+  // A purchase falls short on the detail panel, so the prompt lies over that.
+  Object& overDetail = AddRect(root, "overDetail");
+  overDetail.Add<Canvas>().order = CanvasOrder::ShopPrompt;
+  AddFreeResourcePrompt(overDetail);
+}
+
+}  // namespace
+
+Template BuyProductTemplate() { return kit::ScreenTemplate("BuyProduct", Build); }
