@@ -126,6 +126,8 @@ void GamePanel::KilledUnderWater() {
   const Ref<Object> hook = Instantiate(Game().fishingHookPrefab).SetPosition(model + 15.0f * kUp);
 
   Game().NPCContainer->SetActive(false);
+  shark->visuals->Find("wake")->SetActive(false);
+  for (auto* plate : Game().botManager->GetAllInChildren<PlayerCanvas>()) plate->object.SetActive(false);
   Object& closeUp = Object::Create("hookView").SetPosition(model + Vec3(0, 9, -19) * (0.8f + 0.6f * shark->scale));
   closeUp.LookAt(model + 5.0f * kUp);
   FlyCameraTo(closeUp, 1.2f);

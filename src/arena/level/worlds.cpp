@@ -46,8 +46,8 @@ void BuildBeach(Object& root, const std::string& shore) {
                              {SmallBoatTemplate, {20, 70}, 250},
                              {PoliceBoatTemplate, {-55, -30}, 0},
                              {PoliceBoatTemplate, {60, 48}, 180},
-                             {ShooterTemplate, {-62, 64}, 140},
-                             {ShooterTemplate, {66, -66}, -45}}) {
+                             {ShooterTemplate, {-80, 82}, 140},
+                             {ShooterTemplate, {84, -78}, -45}}) {
     Instantiate(each.recipe(), {each.at.x, 0, each.at.y}, Euler(0, each.yaw, 0), &root);
   }
 }
