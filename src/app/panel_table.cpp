@@ -4,7 +4,11 @@
 #include "arena/result/victory_panel.h"
 #include "keys/pg_board_loader.h"
 #include "meta/book/book_product.h"
+#include "meta/lands/panel_land_layout.h"
+#include "meta/lands/plot_shops.h"
 #include "meta/offers/ad_request_panel.h"
+#include "meta/offers/get_product_panel.h"
+#include "meta/quests/panel_quest.h"
 #include "meta/shop/buy_product.h"
 #include "meta/shop/panel_product_detail.h"
 #include "meta/shop/panel_zav_buy_product.h"
@@ -25,6 +29,11 @@ void FillPanelTable(UIManager& hub) {
   hub.bookPanelPrefab = BookProductTemplate();
   hub.productUpgradePanelPrefab = ProductUpgradeTemplate();
   hub.EvolvePanelPrefab = ProductEvolveTemplate();
+  hub.questPanelPrefabs = PanelQuestTemplate();
+  hub.buyLandPrefabs = BuyProductLandTemplate();
+  hub.buyFarmPrefabs = BuyFarmTemplate();
+  hub.landLayoutPrefabs = PanelLandLayoutTemplate();
+  hub.buyProductByPlayPrefab = GetProductPanelTemplate();
   hub.adRequestPanel = AdRequestPanelTemplate();
   hub.pgBoardPrefab = PgBoardSO::Load().pgBoardPrefab;
   hub.panelVictory_Prefab = VictoryPanelTemplate();

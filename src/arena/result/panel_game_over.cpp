@@ -10,6 +10,7 @@
 #include "core/localization/localization_manager.h"
 #include "core/store_panel.h"
 #include "core/tag_manager.h"
+#include "data/creatures/product_for_reward.h"
 #include "data/player/resources_data.h"
 #include "engine/scene/engine.h"
 #include "keys/pg_board.h"
@@ -97,6 +98,8 @@ void PanelGameOver::Start() {
   for (const auto& button : {btnRewardMultiplier, btnRewardMultiplierB})
     button->OnClick(*this, &PanelGameOver::RewardMultiplierCallBack);
   for (const auto& button : {btnCrossCallBack, btnNextB}) button->OnClick(*this, &PanelGameOver::NoThanksBtnCallback);
+  btnGift->OnClick(*this, &PanelGameOver::LoadBuyProductByPlayPanel);
+  btnGift->object.SetActive(ProductForRewad::IsAnyLeft());
   ShowBalance();
 
   A->SetActive(!TagGameOver);
@@ -154,6 +157,7 @@ void PanelGameOver::RewardMultiplierCallBack() {
 }
 
 Routine PanelGameOver::GiveRewardDoubleAndClosePanelSequence(int rewardValue) {
+  btnGift->object.SetActive(false);
   const int amount = rewardValue > 0 ? rewardValue : kPlainReward;
   if (txtPlayerCoinAmount) txtPlayerCoinAmount->text = std::to_string(amount);
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
@@ -168,6 +172,7 @@ Routine PanelGameOver::GiveRewardDoubleAndClosePanelSequence(int rewardValue) {
 void PanelGameOver::NoThanksBtnCallback() {
   PlayTapSound();
   HideButtons();
+  btnGift->object.SetActive(false);
   const auto leave = Guarded([this](bool) { CallAfter(kDeclineSeconds, [this] { CrossCallBack(); }); });
 
   auto& adverts = Marlo::MobileAdsManager::GetInstance();
@@ -177,6 +182,14 @@ void PanelGameOver::NoThanksBtnCallback() {
   }
   adverts.ReportInterstitial(gameStatus == GameOverType::KilledInAction ? "PanelGameOverLose" : "PanelGameOverWin");
   adverts.ShowInterstitial(leave);
+}
+
+void PanelGameOver::LoadBuyProductByPlayPanel() {
+  PlayTapSound();
+  UIManager& hub = *UIManager::sharedInstance;
+  hub.LoadStorePanel(Panel::buyProductByPlay);
+  // This screen's canvas would cover the offer, which never comes back to it.
+  hub.GameCanvas->SetActive(false);
 }
 
 void PanelGameOver::CrossCallBack() { GamePanel::sharedInstance->CrossCallBack(); }

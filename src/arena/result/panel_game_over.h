@@ -23,6 +23,8 @@ class PanelGameOver : public Component {
   Template bonusLevelPrefabs;
   Ref<Object> mapProgressionPanel;
   Ref<Object> spinMeter;
+  /// Leads to the free creature, for as long as one is left and the player has not chosen another way out.
+  Ref<Button> btnGift;
   /// The coins of the player's row; none when the player is not among the rows.
   Ref<Text> txtPlayerCoinAmount;
 
@@ -49,6 +51,7 @@ class PanelGameOver : public Component {
   void AssignMyValues(int type);
   void RewardMultiplierCallBack();
   void NoThanksBtnCallback();
+  void LoadBuyProductByPlayPanel();
   /// Makes the offer, unless the key board has just opened.
   void CheckRewardBtnFillAnim(bool isOpen);
   /// Pays `rewardValue`, or the plain reward for 0, and leaves.

@@ -137,6 +137,9 @@ void Build(Object& root) {
   AddLayoutA(panel);
   AddLayoutB(panel);
   panel.spinMeter = AddSpinMeter(root);
+  panel.btnGift = kit::PushButton(root, "btnGift", At({256, -190}, {92, 96}),
+                                  {.icon = "gift", .color = theme::kCoins, .caption = "Gift"});
+  kit::Pulse(panel.btnGift->object, 0.08f);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "meta/quests/panel_quest.h"
+
+#include "core/store_panel.h"
+#include "data/app_delegate.h"
+#include "data/data_hooks.h"
+#include "data/player/resources_data.h"
+#include "meta/quests/quest_item.h"
+#include "shell/sound/sound_manager.h"
+
+void PanelQuest::Start() {
+  if (!Instance) Instance = this;
+  SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->SharkUpgrade);
+  tween::PunchScale(questBg, 0.1f, 0.7f);
+  totalCoinRect = imgTotalCoins;
+  ShowBalance();
+  Listen(DataHooks::Instance().walletChanged, &PanelQuest::ShowBalance);
+  btnCross->OnClick(*this, &PanelQuest::CrossCallBack);
+
+  myScoller->SetDelegate(*this);
+  myScoller->Reload();
+}
+
+void PanelQuest::ShowBalance() {
+  txtTotalCoins->text =
+      StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+}
+
+void PanelQuest::CrossCallBack() {
+  PlayTapSound();
+  object.Destroy();
+}
+
+int PanelQuest::CellCount() { return static_cast<int>(AppDelegate::sharedManager().allQuestData.size()); }
+
+float PanelQuest::CellSize(int /*index*/) { return QuestItem::kSize.y; }
+
+Object& PanelQuest::CellView(RecyclingList& list, int index) {
+  auto& item = list.TakeCell<QuestItem>(questItemPrefabs);
+  item.AssignValues(index);
+  return item.object;
+}
