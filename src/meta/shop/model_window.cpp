@@ -8,12 +8,13 @@ namespace {
 
 constexpr int kWindowLayer = 29;
 
-/// It sways about the model's left cheek.
+/// It sways about the model's left cheek, further off for an older and so larger one.
 Camera& AddPortraitCamera(Object& model) {
   Object& boom = model.AddChild("boom", {0, 0.3f, 0.2f}).SetLocalRotation(Euler(12, 112, 0));
   tween::RotateBy(boom, {0, 26, 0}, 2.5f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
 
-  auto& camera = boom.AddChild("camera", {0, 0, -11}).Add<Camera>();
+  const float distance = 14.5f * model.Child(0).LocalScale().x;
+  auto& camera = boom.AddChild("camera", {0, 0, -distance}).Add<Camera>();
   camera.fieldOfView = 23;
   camera.farPlane = 30;
   camera.clear = Camera::Clear::SolidColor;

@@ -85,33 +85,31 @@ int PanelZAVBuyProduct::CentralPage() const {
 }
 
 void PanelZAVBuyProduct::BuyCallBack() {
-  if (isSpinning || !CanPay() || myScroller->VisibleCells().empty()) return;
+  if (buyScheduleCount > 0 || !CanPay() || myScroller->VisibleCells().empty()) return;
 
-  const int page = CentralPage();
+  const int selecdCellIndex = CentralPage();
   ShopListing::Creatures unowned;
-  std::ranges::copy_if(CreaturesOfPage(page), std::back_inserter(unowned), [](const DBProductInfo* creature) {
-    return ProductData::TotalActiveProductCount(creature->productid) == 0;
-  });
+  std::ranges::copy_if(
+      CreaturesOfPage(selecdCellIndex), std::back_inserter(unowned),
+      [](const DBProductInfo* creature) { return ProductData::TotalActiveProductCount(creature->productid) == 0; });
   if (unowned.empty()) {
     PlaySound(SoundManager::Clip("Denied"));
     return;
   }
 
-  myScroller->TweenTo(page, 2 * kJumpSeconds, 0.5f);
+  myScroller->TweenTo(selecdCellIndex, 2 * kJumpSeconds, 0.5f);
   StartRoutine(Spin(std::move(unowned)));
 }
 
 Routine PanelZAVBuyProduct::Spin(ShopListing::Creatures arrAviableProductInfo) {
-  isSpinning = true;
   const DBProductInfo* pick = nullptr;
-  for (int jump = 0; jump < kJumps; ++jump) {
+  for (buyScheduleCount = kJumps; buyScheduleCount > 0; --buyScheduleCount) {
     pick = Random::Pick(arrAviableProductInfo);
     PlayTapSound();
     for (auto* page : VisiblePages()) page->SetProductGlow(pick);
     co_await Seconds(kJumpSeconds);
     for (auto* page : VisiblePages()) page->SetProductUnGlow(pick);
   }
-  isSpinning = false;
   if (CanPay()) Buy(*pick);
 }
 

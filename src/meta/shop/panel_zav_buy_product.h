@@ -26,7 +26,7 @@ class PanelZAVBuyProduct : public Component, public ListDelegate {
   Ref<Text> txtBuyProductValue;
   Ref<Text> txtCoinsValue;
   Ref<ModelWindow> animProduct;
-  /// Played on the model when a creature is won.
+  /// Behind the model; they flare when a creature is won.
   Ref<Object> prizeRays;
 
   void SetProductSelectUnSelect(const DBProductInfo& selectedProductInfo);
@@ -49,7 +49,8 @@ class PanelZAVBuyProduct : public Component, public ListDelegate {
   Routine Spin(ShopListing::Creatures arrAviableProductInfo);
   void Buy(const DBProductInfo& creature);
 
-  bool isSpinning = false;
+  /// The jumps that the highlight has left, the present one included.
+  int buyScheduleCount = 0;
 };
 
 Template PanelZAVBuyProductTemplate();

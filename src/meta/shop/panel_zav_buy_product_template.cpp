@@ -19,7 +19,8 @@ ZAVBuyProductItemCellItem& AddSlot(Object& page, const Place& place) {
   slot.imgCellSelected = kit::Highlight(root, "imgCellSelected", Fill(-9), theme::kGo).object;
   kit::Picture(*slot.imgCellSelected, "check", At(Anchor::BottomRight, {-36, 40}, {52, 52}), kit::Icon("check"));
   slot.imgCellGlow = kit::Highlight(root, "imgCellGlow", Fill(-11)).object;
-  kit::Plate(*slot.imgCellGlow, "light", Fill(14), WithAlpha(theme::kCoins, 0.5f));
+  Object& lit = kit::Card(*slot.imgCellGlow, "lit", Fill(11), theme::kCoins).object;
+  slot.imgLitProduct = kit::Picture(lit, "imgLitProduct", Fill(-4, -12, -4, 4), nullptr);
 
   slot.txtLevel = kit::Badge(root, "level", At(Anchor::TopLeft, {28, -22}, {48, 36}), "", theme::kPlain);
   slot.txtLevel->object.name = "txtLevel";
@@ -65,8 +66,8 @@ void Build(Object& root) {
       kit::Pill(page.content, "coins", "txtCoinsValue", At(Anchor::TopLeft, {110, -22}, {170, 46}), kit::Icon("coin"));
 
   // The neighbouring pages peep in at the sides.
-  shop.myScroller = AddRecyclingList(column, "myScroller", Across(0, 412, kPageSize.y), ScrollDirection::Horizontal);
-  shop.myScroller->padding = (Canvas::kReference.x - kPageSize.x) / 2;
+  shop.myScroller = AddRecyclingList(root, "myScroller", Across(0, 412, kPageSize.y), ScrollDirection::Horizontal);
+  shop.myScroller->padding = (root.Require<Rect>().Size().x - kPageSize.x) / 2;
   shop.ZAVBuyProductCellPrefabs = {"ZAVBuyProductItemCell", BuildPage};
   AddBuyButtons(shop, column);
 }

@@ -17,7 +17,7 @@ void ZAVBuyProductItemCellItem::Start() {
 
 void ZAVBuyProductItemCellItem::Show(const DBProductInfo& creature) {
   productInfo = &creature;
-  imgProduct->sprite = StorePanel::GetFrontFaceImage(creature.productid);
+  imgProduct->sprite = imgLitProduct->sprite = StorePanel::GetFrontFaceImage(creature.productid);
   txtLevel->text = std::to_string(creature.level);
   imgLocked->SetActive(ProductData::TotalActiveProductCount(creature.productid) == 0);
   imgCellSelected->SetActive(creature.productid == Prefs().GetInt(Constants::SelectedProdcutId));

@@ -16,6 +16,8 @@ class ZAVBuyProductItemCellItem : public Component {
   Ref<Object> imgLocked;
   Ref<Object> imgCellSelected;
   Ref<Object> imgCellGlow;
+  /// The same picture on the glow, which covers the lock.
+  Ref<Image> imgLitProduct;
   Ref<Button> btnSeletedProduct;
 
   void Show(const DBProductInfo& creature);
