@@ -1,6 +1,7 @@
 #include "data/app_delegate.h"
 #include "data/creatures/product_data.h"
 #include "data/player/resources_data.h"
+#include "engine/scene/levels.h"
 #include "meta/book/book_product.h"
 #include "meta/shop/buy_product.h"
 #include "meta/shop/panel_product_detail.h"
@@ -117,7 +118,9 @@ TEST_F(Shops, TheDetailsFollowThePricesResourceAndDoNotSellAChestCreature) {
 
 TEST_F(Shops, TheRouletteSellsAnUnownedCreatureOnceAndTheStartScreenShowsIt) {
   Arrive(1, 350);
-  OpenRoulette();
+  AppDelegate::sharedManager().startPanelIndex = static_cast<int>(Panel::zavBuyProduct);
+  Levels::Load(0);
+  game.Wait(1);
   EXPECT_EQ(game.Text("txtBuyProductValue"), "100");
   EXPECT_EQ(Shown("imgLocked"), 1u);
 
