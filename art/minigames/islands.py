@@ -27,12 +27,16 @@ def _isle(radius, seed, landmark=None, palms=5):
 
 def _clouds():
     random = np.random.RandomState(3)
-    places = [(x + random.uniform(-30, 30), random.uniform(150, 300), random.uniform(45, 120)) for x in range(-400, 401, 100)]
+    places = [
+        (x + random.uniform(-30, 30), random.uniform(150, 300), random.uniform(45, 120)) for x in range(-400, 401, 100)
+    ]
     return Node("Clouds", join(land.cloud().scaled(random.uniform(3, 5)).at(*place) for place in places))
 
 
 def _boats(*spots):
-    return Node("Boats", join(buildings.sailing_boat(colour).scaled(1.5).turned(z=80).at(x, y) for colour, x, y in spots))
+    return Node(
+        "Boats", join(buildings.sailing_boat(colour).scaled(1.5).turned(z=80).at(x, y) for colour, x, y in spots)
+    )
 
 
 def isles():

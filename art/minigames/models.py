@@ -1,4 +1,4 @@
-"""The mini-games' models. Scenery is built as the player sees it: x across, y into the picture, z up, the sharks at y = 0."""
+"""The mini-games' models, built as the player sees them: x across, z up, y into the picture from the sharks at 0."""
 
 import sys
 from pathlib import Path
@@ -24,4 +24,4 @@ MODELS = {
     "Stopwatch": pickups.stopwatch,
 }
 
-export(MODELS, "Models/Minigames", budget=45000)
+export(MODELS, "Models/Minigames", budget=50000)

@@ -8,7 +8,10 @@ from toy import *
 def heart():
     t = np.linspace(0, 2 * np.pi, 28, endpoint=False)
     x, z = 1.6 * np.sin(t) ** 3, 1.3 * np.cos(t) - 0.5 * np.cos(2 * t) - 0.2 * np.cos(3 * t) - 0.1 * np.cos(4 * t)
-    rings = [np.stack([x * np.cos(a), np.full(28, 0.75 * np.sin(a)), z * np.cos(a)], -1) for a in np.radians(range(-90, 91, 30))]
+    rings = [
+        np.stack([x * np.cos(a), np.full(28, 0.75 * np.sin(a)), z * np.cos(a)], -1)
+        for a in np.radians(range(-90, 91, 30))
+    ]
     body = loft(rings).gradient(Z, {-1.6: "#E0204A", 1.1: "#FF6478"})
     return body + blob(0.3, 0.1, 0.18, 8).turned(y=-35).at(-0.85, -0.58, 0.6)
 

@@ -40,20 +40,34 @@ def _stack(bed, height, radius, seed, tiers=4):
     for tier in range(tiers):
         r = radius * (1 - 0.45 * tier / tiers) * random.uniform(0.9, 1.12)
         x, z = random.uniform(-0.22, 0.22) * radius, tier * step
-        profile = [(0.62 * r, -0.25 * step), (0.8 * r, 0.3 * step), (r, 0.72 * step), (0.9 * r, 0.94 * step), (0, 1.04 * step)]
+        profile = [
+            (0.62 * r, -0.25 * step),
+            (0.8 * r, 0.3 * step),
+            (r, 0.72 * step),
+            (0.9 * r, 0.94 * step),
+            (0, 1.04 * step),
+        ]
         stone = lathe(profile, 9).lumpy(0.07 * r, seed + tier).turned(z=random.uniform(0, 40))
-        parts.append(stone.gradient(Z, {0: darker(bed.stone, 0.35), 0.66 * step: bed.stone, 0.92 * step: bed.crust}).at(x, 0, z))
+        parts.append(
+            stone.gradient(Z, {0: darker(bed.stone, 0.35), 0.66 * step: bed.stone, 0.92 * step: bed.crust}).at(x, 0, z)
+        )
         spots = ((-0.45, 0), (0.4, 0.2), (0, -0.5)) if tier == tiers - 1 else ((0.72 * (-1) ** (tier + seed), -0.4),)
         for across, near in spots:
             plant = growth[random.randint(len(growth))].scaled(random.uniform(1.3, 1.8))
-            parts.append(plant.turned(y=across * 24, z=random.uniform(-25, 25)).at(x + across * r, near * r, z + 0.93 * step))
+            parts.append(
+                plant.turned(y=across * 24, z=random.uniform(-25, 25)).at(x + across * r, near * r, z + 0.93 * step)
+            )
     return join(parts)
 
 
 def _stretch(bed, design):
     plot, across = Plot(_height, design + 11), (-STRETCH / 2 + 2, STRETCH / 2 - 2)
     bed.landmark(plot, design)
-    towers = (((-24, 34, 44, 9), (22, 74, 62, 13)), ((26, 30, 30, 8), (-18, 68, 56, 12)), ((-30, 56, 52, 11), (30, 44, 38, 9)))
+    towers = (
+        ((-24, 34, 44, 9), (22, 74, 62, 13)),
+        ((26, 30, 30, 8), (-18, 68, 56, 12)),
+        ((-30, 56, 52, 11), (30, 44, 38, 9)),
+    )
     for i, (x, y, height, radius) in enumerate(towers[design]):
         plot.put(_stack(bed, height, radius, 5 * design + i, round(height / 12)), x, y, room=radius, lift=-1)
     stones = [land.rock(bed.stone, bed.crust, seed, 2) for seed in range(3)]
@@ -68,16 +82,22 @@ def _stretch(bed, design):
 
 def _cliff(bed):
     columns = ((0, 0, 92, 13), (10, 22, 100, 17), (18, -4, 98, 16), (42, 8, 104, 24), (76, 10, 100, 26))
-    rock = join(_stack(bed, height, radius, 40 + i, 7).at(x, y, -56) for i, (x, y, height, radius) in enumerate(columns))
+    rock = join(
+        _stack(bed, height, radius, 40 + i, 7).at(x, y, -56) for i, (x, y, height, radius) in enumerate(columns)
+    )
     return occluded(rock, 4, "#A8A8DA", 10)
 
 
 def bed(look):
     designs, cliff = [_stretch(look, design) for design in range(3)], _cliff(look)
-    nodes = [
-        Node(f"Stretch{i + 1}", designs[design], ((i - 3) * STRETCH, 0, 0)) for i, design in enumerate(DESIGNS)
-    ]
-    return Model(nodes=[*nodes, Node("RightCliff", cliff, (CLIFF, 0, 0)), Node("LeftCliff", cliff.scaled(-1, 1, 1), (-CLIFF, 0, 0))])
+    nodes = [Node(f"Stretch{i + 1}", designs[design], ((i - 3) * STRETCH, 0, 0)) for i, design in enumerate(DESIGNS)]
+    return Model(
+        nodes=[
+            *nodes,
+            Node("RightCliff", cliff, (CLIFF, 0, 0)),
+            Node("LeftCliff", cliff.scaled(-1, 1, 1), (-CLIFF, 0, 0)),
+        ]
+    )
 
 
 def _corals():
@@ -112,7 +132,10 @@ def _lagoon_landmark(plot, design):
 def _kelp_landmark(plot, design):
     shape, size, turn = ((relics.anchor(), 2.2, 15), (relics.galleon(), 1.7, 75), (relics.treasure(), 2.4, -15))[design]
     plot.put(shape, (14, -10, 0)[design], (14, 26, 9)[design], size, turn, room=(6, 16, 5)[design])
-    giants = [reef.kelp(colour, height, 2).scaled(2.4) for colour, height in (("#2FA85A", 22), ("#7FC23C", 17), ("#B9C23C", 13))]
+    giants = [
+        reef.kelp(colour, height, 2).scaled(2.4)
+        for colour, height in (("#2FA85A", 22), ("#7FC23C", 17), ("#B9C23C", 13))
+    ]
     plot.scatter(giants, 7, (-38, 38), (16, 60), (0.85, 1.15), room=2, spin=25)
 
 

@@ -133,13 +133,13 @@ TEST_F(GulpfinSharkTest, FourHitsKillItAndTheFeedNamesTheLastBot) {
 TEST_F(GulpfinSharkTest, TheHunterSleepsUntilItsLairIsEntered) {
   StartGulpfin();
   const Vec3 lair = FindByName("hunter")->Position();
-  Shark().SetPosition(lair + Vec3(0, 0, 25));
+  Shark().SetPosition(lair + Vec3(0, 0, 15));
   game.Wait(4);
   EXPECT_EQ(FindByName("hunter")->Position(), lair);
 
-  Shark().SetPosition(lair + Vec3(0, 0, 18));
+  Shark().SetPosition(lair + Vec3(0, 0, 11.5f));
   game.Wait(2.4);
-  EXPECT_EQ(game.Text("meter"), "18m");
+  EXPECT_EQ(game.Text("meter"), "11m");
   EXPECT_FALSE(GulpfinShark().isDead);
   game.Wait(0.6);
   EXPECT_TRUE(GulpfinShark().isDead);

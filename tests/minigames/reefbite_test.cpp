@@ -11,7 +11,8 @@ class ReefbiteTest : public MiniGameTest {
 };
 
 TEST_F(ReefbiteTest, TheSharkCruisesAfterTheTapButHungerAndBotsWaitForATouch) {
-  Enter(kLevel);
+  LaunchToStartScreen();
+  game.Tap("btnReefbite");
   game.Wait(0.5);
   EXPECT_EQ(Shark().Position().z, 0);
 
@@ -98,7 +99,7 @@ TEST_F(ReefbiteTest, StarvingWarnsThenEndsTheMatchAndCountsItOnce) {
 
 TEST_F(ReefbiteTest, TheHuntersKillStartsTheLevelAfreshAndCountsNothing) {
   StartReefbite();
-  Shark().SetPosition(FindByName("hunter")->Position() - Vec3(0, 0, 19));
+  Shark().SetPosition(FindByName("hunter")->Position() + Vec3(0, 4, -10));
   ASSERT_TRUE(game.WaitUntil([] { return ReefbiteShark().isDead; }, 5));
   game.Wait(3.2);
   EXPECT_EQ(Levels::Current(), kLevel);

@@ -10,6 +10,8 @@ struct Sky {
   Color ground = Rgb(0x12A5D9);
   Color sun = Rgb(0xFFF6D8);
   float clouds = 0.5f;
+  /// Whether the horizon has the colour of the fog.
+  bool takesFog = true;
 };
 
 struct Fog {

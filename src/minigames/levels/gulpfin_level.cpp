@@ -36,7 +36,7 @@ const SeaLook kLagoon{.name = "Lagoon",
 // Places are (z, y).
 const std::vector<Vec2> kJellyfish{{-118, 6}, {-84, -24}, {-52, 12}, {-26, -30},
                                    {34, 14},  {58, -16},  {92, 4},   {124, -26}};
-constexpr Vec2 kTimers[]{{-96, 14}, {-44, -38}, {48, 34}, {108, -34}};
+constexpr Vec2 kTimers[]{{-96, 14}, {-124, -38}, {-44, -36}, {48, 34}, {108, -34}};
 constexpr Vec2 kHearts[]{{-70, 34}, {12, -38}, {130, 12}};
 
 void AddDirectionArrow(Object& shark) {
@@ -71,8 +71,8 @@ PlayerControllerGF& AddPlayer() {
   auto& effects = root.Add<PlayerEffects>();
   effects.eatFx = AddIdleEffect(*shark.visual, WaterDropEffect(), {}, 0.3f);
   effects.jumpFx = AddIdleEffect(root, fx::Splash(), {}, 1.3f);
-  effects.evolveFx01 = AddIdleEffect(root, fx::Evolution(), {}, 1.8f);
-  effects.evolveFx02 = AddIdleEffect(root, fx::LevelUp(), {}, 1.5f);
+  effects.evolveFx01 = AddIdleEffect(root, fx::Evolution(), {-3, 0, 0}, 1.4f);
+  effects.evolveFx02 = AddIdleEffect(root, fx::LevelUp(), {-3, 0, 0}, 1.2f);
   effects.waterDropFx = AddIdleEffect(root, WaterDropEffect());
   effects.deathFx = AddDeathEffect();
 
@@ -173,6 +173,6 @@ void BuildGulpfinLevel() {
 
   AddFishSupply(shark);
   StockRivalSpawner(Object::Create("BotSpawner").Add<BotSpawner>(), {{0, -14, -60}, {0, -20, 64}});
-  Object& hunter = Object::Create("hunter").SetPosition({0, -40, -140});
+  Object& hunter = Object::Create("hunter").SetPosition({0, -44, -143});
   DressHunter(hunter.Add<FollowPlayerGF>(), 2361, shark.object, *match.IndicatorUI);
 }

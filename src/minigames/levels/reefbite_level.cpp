@@ -77,8 +77,8 @@ void AddHungerBar(Object& panel) {
   Image& lost = kit::Bar(panel, "hungerBar", "damageImage", place, kWhite);
   Object& frame = *lost.object.Parent();
   auto& bar = Object::Create("RB_HealthBar").Add<RB_HealthBar>();
-  bar.maximum = 24;
-  bar.current = 24;
+  bar.maximum = 30;
+  bar.current = 30;
   bar.damageImage = lost;
 
   Image& mask = AddImage(frame, "mask", lost.object.Require<Rect>().GetPlace(), lost.sprite, theme::kGo);
@@ -173,7 +173,7 @@ void Build() {
   match.spawner = Object::Create("spawner").Add<RB_BotSpawner>();
   match.spawner->object.SetActive(false);
   StockRivalSpawner(*match.spawner, {{0, -16, -70}, {0, -22, 84}});
-  Object& hunter = Object::Create("hunter").SetPosition({0, -41, 138}).SetRotation(Euler(0, 180, 0));
+  Object& hunter = Object::Create("hunter").SetPosition({0, -46, 143}).SetRotation(Euler(0, 180, 0));
   DressHunter(hunter.Add<Gulpfin::FollowPlayer>(), 2356, shark.object, *match.panelGame);
 
   auto& director = match.object.Add<MatchDirector>();

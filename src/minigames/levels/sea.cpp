@@ -3,6 +3,7 @@
 #include "engine/motion/camera_shake.h"
 #include "engine/motion/tween.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/input.h"
 #include "minigames/contacts.h"
 #include "minigames/scenery/markers.h"
 #include "minigames/sharks/camera_followers.h"
@@ -102,6 +103,8 @@ Sea AddSea(const SeaLook& look) {
   SeaLayer::SeparateLayers();
   Atmosphere::Current() = {
       .sky = look.sky, .fog = {.isOn = true, .color = look.haze, .start = 60, .end = 160}, .ambient = look.ambient};
+  // The haze is the water's, not the air's.
+  Atmosphere::Current().sky.takesFog = false;
   auto& sun = Object::Create("dirLight").SetRotation(Euler(42, -62, 0)).Add<Light>();
   sun.color = look.sunlight;
 
@@ -127,6 +130,7 @@ Camera& AddSideCamera(Object& shark) {
   object.SetPosition(shark.Position() + Vec3(kCameraDistance, 2, 0)).SetRotation(Euler(0, -90, 0)).tag = "MainCamera";
   object.Add<CameraShake>();
   auto& camera = object.Add<Camera>();
+  if (Screen::Width() > Screen::Height()) camera.fieldOfView = 42;
   camera.nearPlane = 4;
   camera.farPlane = 900;
 

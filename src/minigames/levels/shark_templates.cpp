@@ -137,7 +137,7 @@ void DressHunter(Hunter& hunter, int productId, Object& prey, Object& canvas) {
 
   Object& lair = Object::Create("lair").SetPosition(root.Position());
   lair.layer = SeaLayer::Zone;
-  AddSphereCollider(lair, 20).AsTrigger();
+  AddSphereCollider(lair, 12).AsTrigger();
   auto& alarm = lair.Add<HunterLair>();
   alarm.hunter = hunter;
   alarm.warning = marker.object;

@@ -4,7 +4,8 @@
 
 namespace Reefbite2 {
 
-enum class ScoreType { Fish = 1, /** A bird. */ Min = 2, Bot = 3 };
+/// A Min is a bird.
+enum class ScoreType { Fish = 1, Min = 2, Bot = 3 };
 
 /// Adds up what the shark eats. The first of a level counts.
 class RB_ScoreManager : public Component {

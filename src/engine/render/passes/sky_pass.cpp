@@ -37,7 +37,7 @@ void SkyPass::Draw(const View& view, Shaders& shaders, DrawStats& stats) {
 
   const Sky& sky = Atmosphere::Current().sky;
   if (sky.clouds > 0) BindClouds(Clamp01(sky.clouds));
-  const unsigned features = (sky.clouds > 0 ? kTextured : 0u) | (view.fog.isOn ? kFogged : 0u);
+  const unsigned features = (sky.clouds > 0 ? kTextured : 0u) | (view.fog.isOn && sky.takesFog ? kFogged : 0u);
   shaders.Use(Shader::Sky, features, {sky.zenith, sky.horizon, sky.ground, sky.sun});
 
   glDisable(GL_BLEND);
