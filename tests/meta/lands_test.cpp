@@ -46,7 +46,7 @@ TEST_F(Lands, ACardChargesThePriceThatItShowsOnceForADoubleTap) {
   game.Wait(1);
   land.AssignLandValues(twoPrices);
   Press(land.btnBuyLand);
-  EXPECT_EQ(land.priceTag.txtBuyPrice->text, "7");
+  EXPECT_EQ(land.priceButton->buyPrice->text, "7");
   EXPECT_EQ(Balance(ResourceIndex::bucksIndex), 93);
   game.Tap("crossButton");
 
@@ -56,7 +56,7 @@ TEST_F(Lands, ACardChargesThePriceThatItShowsOnceForADoubleTap) {
   FarmItem& farm = *Cells<FarmItem>().at(0);
   farm.AssignFarmValues(forBucks);
   Press(farm.btnBuyFarm);
-  EXPECT_EQ(farm.priceTag.txtBuyPrice->text, "50");
+  EXPECT_EQ(farm.priceButton->buyPrice->text, "50");
   EXPECT_EQ(Balance(ResourceIndex::bucksIndex), 43);
 
   EXPECT_EQ(game.Relaunch().Coins(), 850);

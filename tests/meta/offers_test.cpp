@@ -22,6 +22,30 @@ TEST_F(CoinOffer, PaysTwentyForAnAdvertWatchedAndClosesEitherWay) {
   }
 }
 
+TEST_F(CoinOffer, TheCataloguesPromptPaysInTheResourceThatFellShort) {
+  Arrive();
+  game.Tap("btnBuyProduct");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.CanTap("btnConfirm"));
+
+  for (const auto& [resource, gain] : {std::pair{ResourceIndex::coinsIndex, 100}, {ResourceIndex::bucksIndex, 10}}) {
+    DBProductInfo creature = DBProductInfo::GetProductInfo(2375);
+    creature.buy_price = fmt::format("{},500", static_cast<int>(resource));
+    SetBalance(resource, 0);
+    ProductData::BuyProductFinal(creature, false);
+    game.Wait(0.5);
+    game.Tap("AdRequestPanel/panel/btnCrossCallback");
+    EXPECT_EQ(game.Text("txtValue"), fmt::format("+{}", gain));
+
+    if (resource == ResourceIndex::coinsIndex) TapAdvert("btnConfirm", Ending::Skip);
+    TapAdvert("btnConfirm");
+    game.Wait(2.5);
+    EXPECT_EQ(Balance(resource), gain);
+  }
+  EXPECT_EQ(game.Text("textCoins"), "100");
+  EXPECT_EQ(game.Text("textBucks"), "10");
+}
+
 class CreatureOffer : public PanelTest {
  protected:
   void OpenGift(decltype(Scenario::preferences) preferences) {

@@ -36,7 +36,9 @@ TEST_F(Quests, TheCollectorCountsTheCreaturesOwned) {
   Open(Panel::Quest);
   EXPECT_EQ(RowOf(Collector).TxtQuestCompletion->text, "1/2");
   EXPECT_EQ(RowOf(Collector).imgFill->fillAmount, 0);
-  game.Tap("btnCross");
+  Press(RowOf(Collector).btnGuide);
+  game.Wait(0.5);
+  game.Tap("BuyProduct/column/crossButton");
 
   Give(2375);
   SetCoins(0);

@@ -3,7 +3,7 @@
 #include "arena/match/game_manager.h"
 #include "core/constants.h"
 #include "engine/scene/engine.h"
-#include "meta/cards/card_list.h"
+#include "meta/lands/card_list.h"
 #include "meta/start/start_panel.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/kit.h"

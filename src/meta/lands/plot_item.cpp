@@ -2,11 +2,13 @@
 
 #include "core/constants.h"
 #include "core/store_panel.h"
+#include "data/app_delegate.h"
 #include "data/database/transaction.h"
 #include "data/lands/farm_data.h"
 #include "data/lands/product_land_data.h"
 #include "data/player/resource_utility.h"
 #include "data/player/resources_data.h"
+#include "engine/motion/tween.h"
 #include "shell/sound/sound_manager.h"
 
 void PlotItem::ShowPrice(ResourceAmount newPrice, int newLevel) {
@@ -16,7 +18,12 @@ void PlotItem::ShowPrice(ResourceAmount newPrice, int newLevel) {
   const bool isLocked = AppDelegate::sharedManager().userInfo.level < requiredLevel;
   levelRequirement->text = fmt::format("Level {} Required", requiredLevel);
   levelRequirement->object.Parent()->SetActive(isLocked);
-  isLocked ? priceTag.Hide() : priceTag.Show(price.id, price.amount);
+
+  // A locked card's button is unseen, but still answers with the alert.
+  priceButton->ShowPrice(fmt::format("{},{}", price.id, price.amount));
+  priceButton->btnImage->SetEnabled(!isLocked);
+  priceButton->resourceTypeImage->SetEnabled(!isLocked);
+  priceButton->buyPrice->SetEnabled(!isLocked);
 }
 
 void PlotItem::Buy(bool alertsWhenShort, const std::function<void()>& create, Object& picture) {

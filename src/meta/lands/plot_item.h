@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/player/resource_list.h"
-#include "engine/ui/button.h"
-#include "meta/cards/card_list.h"
+#include "meta/shop/price_button.h"
 
 struct DBFarmInfo;
 struct DBProductsLandInfo;
@@ -10,7 +9,7 @@ struct DBProductsLandInfo;
 /// What the cards of lands and of farms share: one price, which is both shown and charged, or the level that it needs.
 class PlotItem : public Component {
  public:
-  PriceTag priceTag;
+  Ref<PriceButton> priceButton;
   /// Its parent is shown in the price's place.
   Ref<Text> levelRequirement;
 

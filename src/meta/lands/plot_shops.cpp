@@ -2,6 +2,7 @@
 
 #include "data/lands/db_farm.h"
 #include "data/lands/db_products_land.h"
+#include "meta/lands/card_list.h"
 #include "meta/lands/plot_item.h"
 #include "shell/sound/sound_manager.h"
 

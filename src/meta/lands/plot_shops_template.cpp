@@ -1,3 +1,4 @@
+#include "meta/lands/card_list.h"
 #include "meta/lands/plot_item.h"
 #include "meta/lands/plot_shops.h"
 #include "shell/claim/zoma_scorebar.h"
@@ -9,8 +10,8 @@ constexpr Place kPlot = Fill(6, 20, 6, 14);
 
 /// Answers the button.
 Button& AddPrice(PlotItem& card, std::string buttonName) {
-  card.priceTag = AddPriceTag(card.object, std::move(buttonName), ShopCard::PricePlace());
-  Object& button = card.priceTag.imgButton->object;
+  card.priceButton = AddPriceButton(card.object, std::move(buttonName), "txtBuyPrice", ShopCard::PricePlace());
+  Object& button = card.priceButton->object;
   Object& lock = kit::Plate(button, "locked", Fill(0, 6, 0, 6), theme::kInset, 26).object;
   kit::Picture(lock, "lock", At(Anchor::Left, {38, 0}, {48, 48}), kit::Icon("lock"));
   card.levelRequirement = kit::Body(lock, "levelRequirement", Fill(68, 4, 14, 4), "", 26);

@@ -73,6 +73,7 @@ namespace {
 
 IapScoreBar& AddBalances(Object& panel) {
   Object& root = AddRect(panel, "scoreBar", At(Anchor::Top, {0, 0}, {}));
+  kit::Plate(root, "plate", At({}, {388, 54}), theme::kInk, 27);
   auto& bar = root.Add<IapScoreBar>();
   bar.textCoins = kit::Pill(root, "coins", "textCoins", At({-96, 0}, {176, 42}), kit::Icon("coin"));
   bar.textBucks = kit::Pill(root, "bucks", "textBucks", At({96, 0}, {176, 42}), kit::Icon("bucks"));

@@ -2,14 +2,13 @@
 
 #include "arena/match/game_manager.h"
 #include "data/creatures/db_product_info.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
+#include "meta/shop/model_window.h"
 #include "services/adverts/ad_viewer.h"
 #include "services/analytics/firebase_manager.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
-#include "shell/effects/effects.h"
-#include "shell/hub/ui_manager.h"
-#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 void GetProductPanel::OnCreate() {
@@ -18,13 +17,9 @@ void GetProductPanel::OnCreate() {
   arena.gameCamera->object.SetActive(false);
   for (const auto& part : {arena.underWaterMap, arena.botManager, arena.playerClone}) part->SetActive(false);
 
-  // Nothing but the creature stands before the panel's own sea.
-  arena.ShowBackdrop(false);
-  arena.ProductViewAnim(false);
+  // The match had put the creature's holder away, and its ending may have dimmed the light.
   arena.productHolder->SetActive(true);
   arena.directionalLight->intensity = 1;
-  Atmosphere::Current().fog.isOn = false;
-  UIManager::SwitchAnimCanvas(RenderMode::Camera);
 }
 
 void GetProductPanel::Start() {
@@ -57,15 +52,9 @@ void GetProductPanel::AssignMyValues() {
 
 void GetProductPanel::LoadProduct(int id) {
   AnimPreFabsList& factory = *AnimPreFabsList::Instance;
-  animProduct = id == 0 ? factory.GetRunningAnimObject(true) : factory.GetAnimObject(id, 1, true);
-  animProduct->SetLocalPosition({8, 1.5f, -0.6f}).SetLocalRotation(Euler(28, 150, 23));
+  Object& model = id == 0 ? factory.GetRunningAnimObject(true) : factory.GetAnimObject(id, 1, true);
+  modelWindow->Show(model.SetLocalPosition({8, 1.5f, -0.6f}).SetLocalRotation(Euler(28, 150, 23)));
   txtProductName->text = DBProductInfo::GetProductInfo(id).product_name;
-
-  // The holder is turned and moved so that this pose comes to stand in the middle of the stage.
-  Object& holder = *animProduct->Parent();
-  const Vec3 middle = holder.Position() + Vec3(-0.3f, 0.5f, -2.6f);
-  holder.SetRotation(Euler(-8, 128, 0) * glm::inverse(animProduct->LocalRotation()));
-  holder.Move(middle - animProduct->Position());
 }
 
 void GetProductPanel::ShowStep() {
@@ -135,8 +124,7 @@ void GetProductPanel::OnAdCompleteForClaim(bool completed) {
   ProductForRewad::Claim(step.productID);
 
   txtCongrats->object.SetActive(true);
-  Instantiate(congratsParticleEffect, animProduct->Position() + Vec3(0, -4, -1), kNoRotation, &object)
-      .SetLocalScale(0.6f / object.WorldScale().x);
+  Instantiate(congratsParticleEffect, &object);
   CallAfter(3, GoHome);
 }
 
@@ -149,37 +137,4 @@ void GetProductPanel::LoseItButtonCallback() {
 void GetProductPanel::GoHome() {
   PlayTapSound();
   Levels::Load(0);
-}
-
-Template GetProductPanelTemplate() {
-  return kit::ScreenTemplate("GetProductPanel", [](Object& root) {
-    constexpr Place kMain = At({0, -340}, {380, 116});
-    constexpr Place kWayOut = At({0, -470}, {280, 72});
-    kit::Sea(root);
-    kit::Sunburst(root, At({0, 60}, {820, 820}));
-
-    auto& panel = root.Add<GetProductPanel>();
-    panel.txtTitle = kit::Heading(root, "txtTitle", At({0, 440}, {580, 90}), "FREE CREATURE", 72, theme::kCoins);
-    panel.txtProductName = kit::Heading(root, "txtProductName", At({0, 358}, {520, 64}), "", 52);
-
-    panel.imgPercentageBar = kit::Bar(root, "percentageBarHolder", "imgPercentageBar", At({-20, -196}, {480, 60}));
-    Object& bar = *panel.imgPercentageBar->object.Parent();
-    panel.percentageBarHolder = bar;
-    panel.txtPrecentageInBar = kit::Heading(bar, "txtPrecentageInBar", Fill(), "", 40);
-    kit::Picture(bar, "gift", At(Anchor::Right, {0, 8}, {104, 104}), kit::Icon("gift"));
-
-    KitButton& more = kit::PushButton(root, "btnAd", kMain, {.label = " ", .icon = "advert", .color = theme::kAdvert});
-    panel.btnAd = more;
-    panel.txtPrecentageInButton = more.label;
-    more.label->object.name = "txtPrecentageInButton";
-    panel.txtNothanks = kit::QuietButton(root, "txtNothanks", kWayOut, "No thanks");
-    panel.btnClaim =
-        kit::PushButton(root, "btnClaim", kMain, {.label = "CLAIM", .icon = "advert", .color = theme::kAdvert});
-    panel.txtLoseit = kit::QuietButton(root, "txtLoseit", kWayOut, "Lose it");
-
-    panel.txtCongrats = kit::Heading(root, "txtCongrats", At({0, -260}, {590, 100}), "Congratulations!", 72);
-    panel.txtCongrats->object.SetActive(false);
-    kit::PopIn(panel.txtCongrats->object);
-    panel.congratsParticleEffect = fx::Confetti();
-  });
 }

@@ -4,12 +4,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 
+class ModelWindow;
+
 /// After an arena match, fills a bar towards a free creature: a step for each showing and one more for an advert. Every
 /// way out reloads level 0.
 class GetProductPanel : public Component {
  public:
   Ref<Text> txtTitle;
   Ref<Text> txtProductName;
+  Ref<ModelWindow> modelWindow;
   Ref<Object> percentageBarHolder;
   Ref<Image> imgPercentageBar;
   Ref<Text> txtPrecentageInBar;
@@ -44,7 +47,6 @@ class GetProductPanel : public Component {
   void OnAdCompleteForClaim(bool completed);
 
   ProductForRewad::Step step;
-  Ref<Object> animProduct;
   TaskId counting{};
   TaskId wayOutDelay{};
 };

@@ -27,6 +27,11 @@ void QuestItem::AssignValues(int dataIndex) {
   Refresh();
 }
 
+int QuestItem::Progress() const {
+  if (Type() != QuestType::Unlockshark) return questData->myQuest.quest_current_step;
+  return static_cast<int>(AppDelegate::sharedManager().allProductData.size());
+}
+
 void QuestItem::Refresh() {
   const DBQuestInfo& quest = *questData->questInfo;
   txtQuestName->text = quest.quest_name;
@@ -43,14 +48,13 @@ void QuestItem::Refresh() {
 void QuestItem::ShowStep(int step) {
   quest_step = questData->questSteps[step];
   quest_reward = questData->questRewards[step];
-  int current_step = questData->myQuest.quest_current_step;
+  const int current_step = Progress();
   imgFill->fillAmount = std::min(1.0f, static_cast<float>(current_step) / std::max(quest_step, 1));
 
   if (Type() == QuestType::Unlockshark) {
     const std::string icon = fmt::format("{}i{}", Constants::folderResourcesAnimalIcon, quest_step);
     if (Resources::Exists(icon)) imgQuestIcon->sprite = Resources::LoadSprite(icon);
 
-    current_step = static_cast<int>(AppDelegate::sharedManager().allProductData.size());
     const bool isReached = current_step >= quest_step;
     imgFill->fillAmount = isReached ? 1 : 0;
     questData->currentStatus[step] = isReached ? QuestData::kDone : QuestData::kOpen;
@@ -71,7 +75,7 @@ void QuestItem::ShowStep(int step) {
 void QuestItem::ShowCompleted() {
   const int lastTarget = questData->questSteps.empty() ? 0 : questData->questSteps.back();
   txtQuestDescription->text = "All Quest Completed...!!!";
-  TxtQuestCompletion->text = fmt::format("{0}/{0}", lastTarget);
+  TxtQuestCompletion->text = fmt::format("{}/{}", Progress(), lastTarget);
   imgFill->fillAmount = 1;
   for (Object* button : {&btnClaimActive->object, &btnClaimInactive->object, &btnGuide->object})
     button->SetActive(false);

@@ -33,6 +33,8 @@ class QuestItem : public Component {
   void OnEnable() override { guideOn = false; }
   void Start() override;
   int Type() const { return questData->questInfo->quest_type; }
+  /// The quest's counter, or the creatures owned for the quest that asks for them.
+  int Progress() const;
   void Refresh();
   void ShowStep(int step);
   void ShowCompleted();

@@ -35,6 +35,19 @@ const BenchmarkScene kCatalogue{{
     .play = Scroll,
 }};
 
+const BenchmarkScene kLands{{
+    .name = "lands-scrolling",
+    .preferences = {{"gameOpenCounter", 5}},
+    .reach = [](Driver& game) { Open(game, Panel::BuyLand); },
+    .play = Scroll,
+}};
+
+const BenchmarkScene kQuests{{
+    .name = "quests",
+    .preferences = {{"gameOpenCounter", 5}},
+    .reach = [](Driver& game) { Open(game, Panel::Quest); },
+}};
+
 const BenchmarkScene kRoulette{{
     .name = "roulette-scrolling",
     .preferences = {{"gameOpenCounter", 5}},

@@ -4,7 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/recycling_list.h"
 
-// What the pages of cards share. Their lists run down a portrait screen and across a landscape one.
+// What the pages of lands, farms and islands share. Their lists run down a portrait screen and across a landscape one.
 
 /// The first in portrait, the second in landscape.
 template <class T>
@@ -28,17 +28,3 @@ Place PricePlace();
 Text& Make(Object& root, std::string nameField);
 
 }  // namespace ShopCard
-
-/// A price on a gold button for coins or a green one for bucks.
-struct PriceTag {
-  /// The Button lies on its object.
-  Ref<Image> imgButton;
-  Ref<Image> imgResourceType;
-  Ref<Text> txtBuyPrice;
-
-  void Show(int resource, int amount) const;
-  /// The button still takes taps.
-  void Hide() const;
-};
-
-PriceTag AddPriceTag(Object& parent, std::string name, const Place& place);
