@@ -24,6 +24,7 @@ void FreeResoursePrompt::Assign(int type, int value, Ref<IapScoreBar> scoreBar) 
   txtValue->text = fmt::format("+{}", value);
   imgProduct->sprite = type == ResourceIndex::coinsIndex ? coinOfferSprite : gemsOfferSprite;
   imgResource->sprite = ResourceUtility::ResourceImageGetter(type);
+  if (scoreBar) dummyPlace = type == ResourceIndex::coinsIndex ? scoreBar->coinImageRect : scoreBar->bucksImageRect;
 }
 
 void FreeResoursePrompt::Start() {
