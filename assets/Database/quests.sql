@@ -2,7 +2,7 @@
 INSERT INTO quest_info (quest_id, quest_type, quest_level, quest_order, disable, quest_name, quest_description,
                         quest_step, quest_reward) VALUES
   (106, 106, 1, 1, 0, 'Beach Regular', 'Finish %d matches',
-   '1;3;6;10;20;35;50;75;100', '15;25;40;60;120;200;300;450;700'),
+   '2;4;6;10;20;35;50;75;100', '20;30;40;60;120;200;300;450;700'),
   (104, 104, 1, 2, 0, 'Big Appetite', 'Score %d points',
    '50;150;400;1000;2500;5000;10000;25000', '15;25;50;100;200;350;600;1200'),
   (103, 103, 1, 3, 0, 'Top of the Food Chain', 'Defeat %d rival sharks',

@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kHistoryLength = 500;
 constexpr float kLongestEffect = 10;
 /// Leaves room for several effects at once over the music.
-constexpr float kEffectHeadroom = 0.7f;
+constexpr float kEffectHeadroom = 0.85f;
 /// The same sound started again sooner than this would only be louder.
 constexpr double kRepeatSeconds = 0.05;
 
