@@ -4,6 +4,7 @@
 #include "arena/level/arena_level.h"
 #include "arena/match/game_manager.h"
 #include "arena/sharks/shark_templates.h"
+#include "autobattle/fight/fight_level.h"
 #include "data/player/resources_data.h"
 #include "habitat/level/habitat_level.h"
 #include "meta/start/product_view.h"
@@ -38,6 +39,7 @@ void BuildMainLevel() {
 
 void DefineLevels() {
   Levels::Define("0", BuildMainLevel);
+  Levels::Define("1", campaign::BuildFightLevel);
   Levels::Define(Gulpfin::kLevel, BuildGulpfinLevel);
   Levels::Define(Reefbite2::kLevel, BuildReefbiteLevel);
   Levels::Define(_Emberwood::Scripts::kHabitatLevel, _Emberwood::Scripts::BuildHabitatLevel);

@@ -2,6 +2,9 @@
 #include "arena/hud/hud_templates.h"
 #include "arena/offers/panel_victory_iap.h"
 #include "arena/result/victory_panel.h"
+#include "autobattle/hub/ovn_map.h"
+#include "autobattle/map/map_design.h"
+#include "autobattle/team/new_choose_team.h"
 #include "keys/pg_board_loader.h"
 #include "meta/book/book_product.h"
 #include "meta/lands/panel_land_layout.h"
@@ -35,6 +38,9 @@ void FillPanelTable(UIManager& hub) {
   hub.landLayoutPrefabs = PanelLandLayoutTemplate();
   hub.buyProductByPlayPrefab = GetProductPanelTemplate();
   hub.adRequestPanel = AdRequestPanelTemplate();
+  hub.ovnMapPanelPrefabs = OVNMapTemplate();
+  hub.mapDesignPrefab = MapDesignTemplate();
+  hub.chooseTeamPanelPrefab = NewChooseTeamTemplate();
   hub.pgBoardPrefab = PgBoardSO::Load().pgBoardPrefab;
   hub.panelVictory_Prefab = VictoryPanelTemplate();
   hub.victoryOfferPrefab = PanelVictoryIAPTemplate();

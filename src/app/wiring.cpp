@@ -1,5 +1,7 @@
 #include "app/assembly.h"
 #include "arena/sharks/shark_templates.h"
+#include "autobattle/team/new_choose_team.h"
+#include "core/tag_manager.h"
 #include "data/data_hooks.h"
 #include "data/player/resources_data.h"
 #include "meta/shop/buy_product.h"
@@ -57,6 +59,11 @@ void ConnectStartScreen() {
   });
 }
 
+void ConnectCampaign() {
+  ShellHooks::Instance().teamPickerOpened.connect(
+      [](Object& picker) { picker.Require<NewChooseTeam>().Init(BattleType::Campaign, true); });
+}
+
 }  // namespace
 
 void ConnectFloors() {
@@ -64,4 +71,5 @@ void ConnectFloors() {
   ConnectServices();
   ConnectArena();
   ConnectStartScreen();
+  ConnectCampaign();
 }

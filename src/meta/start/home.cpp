@@ -5,11 +5,9 @@
 #include "data/campaign/map_data.h"
 #include "meta/start/start_panel.h"
 #include "services/cross_promo/ad_loader.h"
-#include "shell/canvas_order.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/widgets/panel_loading.h"
 
 void Home::Start() {
   for (const auto& [button, id] : {std::pair{buttonBookPanel, Panel::MyBook},
@@ -77,15 +75,5 @@ Template HomeTemplate() {
     home.buttonBuyFarm = tile("buttonBuyFarm", {63, -200}, "farm", "Farms", theme::kCoins);
     home.buttonBookPanel = tile("buttonBookPanel", {189, -200}, "book", "Book", theme::kCoins);
     home.btnClose = kit::CloseButton(panel, "btnClose");
-  });
-}
-
-Template LoadingPanelTemplate() {
-  return kit::ScreenTemplate("PanelLoading", [](Object& root) {
-    root.Add<Canvas>().order = CanvasOrder::LevelLoading;
-    kit::Sea(root);
-    root.Add<PanelLoading>().innerProgressionCircle =
-        kit::Picture(root, "innerProgressionCircle", At({0, 40}, {160, 160}), kit::Icon("fin")).object;
-    kit::Heading(root, "label", At({0, -80}, {400, 56}), "Loading...");
   });
 }

@@ -23,5 +23,3 @@ class Home : public Component {
 };
 
 Template HomeTemplate();
-/// Covers the screen while another level loads.
-Template LoadingPanelTemplate();

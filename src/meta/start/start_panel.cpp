@@ -24,6 +24,7 @@
 #include "shell/hub/ui_manager.h"
 #include "shell/sound/settings_layer.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 namespace {
 

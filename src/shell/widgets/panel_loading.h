@@ -12,3 +12,6 @@ class PanelLoading : public Component {
  private:
   void OnCreate() override;
 };
+
+/// Covers the screen while a level loads.
+Template LoadingPanelTemplate();

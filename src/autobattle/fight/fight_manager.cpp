@@ -1,0 +1,41 @@
+#include "autobattle/fight/fight_manager.h"
+
+#include "autobattle/fight/fight_dragon_auto.h"
+#include "autobattle/fight/fight_effects.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/input.h"
+#include "engine/scene/levels.h"
+#include "shell/sound/sound_manager.h"
+
+void FightDragonHud::Start() { btnCross->OnClick(*this, &FightDragonHud::CrossCallBack); }
+
+void FightDragonHud::LoadComentry(std::string strComentry) {
+  lblComentry->text = std::move(strComentry);
+  tween::KillAll(lblComentry->object);
+  tween::Move(lblComentry->object, {std::floor(Screen::Width() / 2), 50, 0}, 0.5f);
+}
+
+void FightDragonHud::CrossCallBack() {
+  PlayTapSound();
+  FightManager::sharedInstance->CrossCallBack();
+}
+
+void FightManager::Start() {
+  sharedInstance = this;
+  fightDragonAuto = Instantiate(fightDragonAutoPrefabs, &object).Require<FightDragonAuto>();
+  fightDragonHud = Instantiate(fightDragonHudPrefabs, canvas.Get()).Require<FightDragonHud>();
+  Instantiate(resourceClaimAnimPrefab, canvas.Get());
+  music->Play();
+  campaign::PlayBattleSound("start");
+}
+
+void FightManager::CrossCallBack() {
+  if (panelLoading) return;
+
+  for (Object* part : {&fightDragonAuto->object, &fightDragonHud->object}) {
+    part->SetActive(false);
+    part->Destroy();
+  }
+  panelLoading = Instantiate(panelLoadingPrefab, canvas.Get());
+  Levels::LoadAsync(0);
+}

@@ -1,0 +1,145 @@
+#include "autobattle/result/fight_win_loose.h"
+
+#include "autobattle/fight/fight_dragon_auto.h"
+#include "autobattle/fight/fight_manager.h"
+#include "core/constants.h"
+#include "core/store_panel.h"
+#include "data/app_delegate.h"
+#include "data/database/transaction.h"
+#include "data/player/resources_data.h"
+#include "engine/render/texture.h"
+#include "engine/ui/layout.h"
+#include "engine/scene/engine.h"
+#include "shell/claim/resource_claim_animation.h"
+#include "shell/hub/ui_manager.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+struct RewardKind {
+  int id;
+  const char* rowName;
+  const char* icon;
+  /// Null for a reward whose icons do not fly.
+  Ref<Object> FightWinLoose::*target;
+};
+
+/// The first stands for any other id too.
+constexpr RewardKind kRewardKinds[]{
+    {ResourceIndex::coinsIndex, "Coins", "win-resource-coin", &FightWinLoose::coinPos},
+    {ResourceIndex::xpIndex, "XP", "win-resource-xp", &FightWinLoose::xpPos},
+    {ResourceIndex::foodsIndex, "Foods", "win-resource-food", &FightWinLoose::foodPos},
+    {ResourceIndex::bucksIndex, "Bucks", "win-resource-gems", nullptr},
+    {ResourceIndex::evoMatarialsIndex, "Evo", "win-resource-evo", nullptr},
+};
+
+const RewardKind& KindOf(int id) {
+  const RewardKind* kind = std::ranges::find(kRewardKinds, id, &RewardKind::id);
+  return kind == std::end(kRewardKinds) ? kRewardKinds[0] : *kind;
+}
+
+std::string Balance(int id) {
+  return StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(id));
+}
+
+}  // namespace
+
+void FightWinLoose::Start() {
+  for (const auto& [button, handler] : {std::pair{btnCross, &FightWinLoose::CrossCallBack},
+                                        {btnCollect, &FightWinLoose::btnCollectCallBack},
+                                        {btnRetry, &FightWinLoose::btnRetryCallBack},
+                                        {btnLevelUp, &FightWinLoose::btnLevelUpCallBack},
+                                        {btnSummon, &FightWinLoose::btnSummonCallBack}}) {
+    if (button) button->OnClick(*this, handler);
+  }
+}
+
+void FightWinLoose::AssignValues(FightDragonAuto& _fightDragonAuto, bool _isWin) {
+  fightDragonAuto = _fightDragonAuto;
+  fightMapData = _fightDragonAuto.mapData;
+  isWin = _isWin;
+  txtCoins->text = Balance(ResourceIndex::coinsIndex);
+  txtFoods->text = Balance(ResourceIndex::foodsIndex);
+  txtBucks->text = Balance(ResourceIndex::bucksIndex);
+
+  const bool wasWonBefore = fightMapData->myBattle && fightMapData->myBattle->is_claim == 1;
+  if (!isWin || wasWonBefore) return;
+
+  std::optional<int> unlocked;
+  {
+    const Transaction transaction;
+    ClaimReward();
+    if (fightMapData->myBattle) unlocked = updateBattleCampaign();
+  }
+  if (unlocked) {
+    Prefs().SetInt("newUnlockingBattleIndex", *unlocked);
+    Prefs().SetInt("newBattleUnlocked", 1);
+  }
+  LoadBattleCampaignWin();
+}
+
+void FightWinLoose::ClaimReward() {
+  resourcesRewardAmount = fightDragonAuto->ResourcesRewardAmount();
+  if (!resourcesRewardAmount.empty()) ResourcesData::sharedManager().AddResource(resourcesRewardAmount);
+}
+
+std::optional<int> FightWinLoose::updateBattleCampaign() {
+  fightMapData->myBattle->is_claim = 1;
+  fightMapData->myBattle->UpdateDatabase();
+
+  std::optional<int> unlocked;
+  const std::span<DBMyBattle> battles = fightMapData->allMyBattle;
+  if (const auto next = std::ranges::find(battles, 0, &DBMyBattle::is_unlock); next != battles.end()) {
+    next->is_unlock = 1;
+    next->last_time_collect = AppDelegate::GetTime();
+    next->UpdateDatabase();
+    unlocked = static_cast<int>(next - battles.begin());
+  } else {
+    fightMapData->myMap->is_unlock = 1;
+    fightMapData->myMap->is_claim = 1;
+    fightMapData->myMap->UpdateDatabase();
+  }
+  MapData::GetCurrentMapData(true);
+
+  AppDelegate& app = AppDelegate::sharedManager();
+  if (app.isVillageLevelBattleLevelSame) app.userInfo.UpdateLevel(MapData::GetLastCompleteBattleNumber() + 1, true);
+  return unlocked;
+}
+
+void FightWinLoose::LoadBattleCampaignWin() {
+  const std::vector<ResourceAmount> rewards = RPGRewardData::ResourceReward(resourcesRewardAmount);
+  for (const auto [id, amount] : rewards) {
+    Object& row = Instantiate(winRewardPrefab, menuReward.Get());
+    row.name = KindOf(id).rowName;
+    Image& icon = row.Find("imgRewardIcon")->Require<Image>();
+    icon.sprite =
+        Resources::LoadSprite(fmt::format("{}{}", Constants::folderResourcesImagesFightWinLoose, KindOf(id).icon));
+    if (icon.sprite) icon.object.Require<Rect>().SetSize(Vec2(icon.sprite->width, icon.sprite->height));
+    row.Find("txtValue")->Require<Text>().text = StorePanel::GetStringFromValue(amount);
+  }
+  menuReward->Require<Layout>().Arrange();
+
+  for (int row = 0; const auto [id, amount] : rewards) {
+    Object& icon = menuReward->Child(row++).Child(0);
+    if (const RewardKind& kind = KindOf(id); kind.target) {
+      ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(kind.id, amount, icon, *(this->*kind.target),
+                                                                   *FightManager::sharedInstance->canvas);
+    }
+  }
+}
+
+void FightWinLoose::btnLevelUpCallBack() {
+  AppDelegate::sharedManager().startPanelIndex = static_cast<int>(Panel::MyBook);
+  RemoveFromPrarent();
+}
+
+void FightWinLoose::btnSummonCallBack() {
+  AppDelegate::sharedManager().startPanelIndex = static_cast<int>(Panel::zavBuyProduct);
+  RemoveFromPrarent();
+}
+
+void FightWinLoose::RemoveFromPrarent() {
+  PlayTapSound();
+  object.Destroy();
+  FightManager::sharedInstance->CrossCallBack();
+}

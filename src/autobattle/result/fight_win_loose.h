@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/campaign/map_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+class FightDragonAuto;
+
+/// The end of a battle. A win is paid and the campaign moved on before anything can be pressed; every button leaves.
+class FightWinLoose : public Component {
+ public:
+  /// The balances from before the reward.
+  Ref<Text> txtCoins, txtFoods, txtBucks;
+  /// Where the reward's icons fly to.
+  Ref<Object> coinPos, foodPos, xpPos;
+  Ref<Button> btnCross;
+  /// A panel has only those that it needs.
+  Ref<Button> btnLevelUp, btnSummon, btnCollect, btnRetry;
+  /// With the children "imgRewardIcon" and "txtValue".
+  Template winRewardPrefab;
+  Ref<Object> menuReward;
+
+  Ref<FightDragonAuto> fightDragonAuto;
+  MapRef fightMapData;
+  bool isWin = false;
+  /// The resource list that was paid.
+  std::string resourcesRewardAmount;
+
+  void AssignValues(FightDragonAuto& _fightDragonAuto, bool _isWin);
+
+  void CrossCallBack() { RemoveFromPrarent(); }
+  void btnCollectCallBack() { RemoveFromPrarent(); }
+  void btnRetryCallBack() { RemoveFromPrarent(); }
+  void btnLevelUpCallBack();
+  void btnSummonCallBack();
+
+ private:
+  void Start() override;
+
+  void ClaimReward();
+  /// Answers the position on the map of the battle that it unlocked; none when the map is finished.
+  std::optional<int> updateBattleCampaign();
+  void LoadBattleCampaignWin();
+  void RemoveFromPrarent();
+};
+
+Template FightWinTemplate();
+Template FightLooseTemplate();

@@ -1,0 +1,72 @@
+#include "autobattle/counters.h"
+#include "autobattle/result/fight_win_loose.h"
+#include "data/player/resource_list.h"
+#include "engine/ui/layout.h"
+#include "shell/kit/kit.h"
+
+namespace {
+
+struct ResultLook {
+  const char* title;
+  const char* emblem;
+  Color ribbon;
+  Color rays;
+};
+
+/// What both results have: the balances, an emblem on its rays, and a titled panel, which it answers.
+Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
+  kit::Backdrop(result.object, 0.66f);
+  Object& column = kit::Column(result.object);
+  kit::Sunburst(column, At({0, 250}, Vec2(620)), look.rays);
+  kit::PopIn(kit::Picture(column, "emblem", At({0, 290}, {360, 300}),
+                          Resources::LoadSprite(std::string("Images/Fight/WinLoose/") + look.emblem))
+                 .object);
+
+  result.txtCoins = campaign::AddCounter(column, "txtCoins", ResourceIndex::coinsIndex, 0, 50);
+  result.txtFoods = campaign::AddCounter(column, "txtFoods", ResourceIndex::foodsIndex, 1, 50);
+  result.txtBucks = campaign::AddCounter(column, "txtBucks", ResourceIndex::bucksIndex, 2, 50);
+  result.coinPos = campaign::IconOfCounter(*result.txtCoins);
+  result.foodPos = campaign::IconOfCounter(*result.txtFoods);
+  result.xpPos = AddRect(column, "xpPos", At({0, 290}, {}));
+
+  Object& panel = kit::Panel(column, "panel", At({0, -130}, {570, 490})).object;
+  kit::Ribbon(panel, At(Anchor::Top, {0, -2}, {370, 92}), look.title, look.ribbon);
+  result.btnCross = kit::CloseButton(panel, "btnCross");
+  return panel;
+}
+
+void BuildRewardRow(Object& root) {
+  root.Add<Rect>().SetPlace(At({}, {156, 190}));
+  AddImage(root, "imgRewardIcon", At({0, 26}, Vec2(128))).object.SetLocalScale(0.85f);
+  kit::Heading(root, "txtValue", Across(0, 36, 50, 8), "", 42);
+}
+
+}  // namespace
+
+Template FightWinTemplate() {
+  return kit::ScreenTemplate("FightWinLoose", [](Object& root) {
+    auto& result = root.Add<FightWinLoose>();
+    Object& panel = AddResultFrame(result, {"VICTORY!", "emblem-win", theme::kGo, WithAlpha(theme::kCoins, 0.8f)});
+    kit::Body(panel, "txtRewards", At({0, 160}, {400, 40}), "Your rewards", 30);
+    kit::Plate(panel, "well", At({0, 26}, {514, 210}), theme::kInset, 28);
+    result.menuReward = AddRow(panel, "menuReward", At({0, 26}, {514, 210}), 6).object;
+    result.winRewardPrefab = {"reward", BuildRewardRow};
+    result.btnCollect = kit::PushButton(panel, "btnCollect", At({0, -156}, {360, 108}),
+                                        {.label = "COLLECT", .icon = "check", .color = theme::kGo});
+    kit::Pulse(result.btnCollect->object);
+  });
+}
+
+Template FightLooseTemplate() {
+  return kit::ScreenTemplate("FightWinLoose", [](Object& root) {
+    auto& result = root.Add<FightWinLoose>();
+    Object& panel = AddResultFrame(result, {"DEFEAT", "emblem-loss", theme::kDanger, WithAlpha(theme::kPlain, 0.3f)});
+    kit::Body(panel, "txtAdvice", At({0, 142}, {480, 76}), "Grow stronger, or bring more friends to the fight!", 30);
+    result.btnLevelUp = kit::PushButton(panel, "btnLevelUp", At({0, 36}, {400, 104}),
+                                        {.label = "LEVEL UP", .icon = "upgrade", .color = theme::kGo});
+    kit::Pulse(result.btnLevelUp->object);
+    result.btnSummon = kit::PushButton(panel, "btnSummon", At({0, -78}, {400, 92}),
+                                       {.label = "SUMMON", .icon = "egg", .color = theme::kCoins});
+    result.btnRetry = kit::QuietButton(panel, "btnRetry", At({0, -178}, {280, 68}), "Try again later");
+  });
+}
