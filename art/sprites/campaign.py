@@ -10,7 +10,7 @@ from scenery import *
 from shark import swimming
 from shops import clam, crab, crystals, temple
 
-BREADTH, LENGTH, DETAIL = 640, 1400, 1.25
+BREADTH, LENGTH = 640, 1400
 
 # The water from the foot of a map to its head, its shallows, its ground, and the colours of what grows there.
 Region = namedtuple("Region", "water shallows ground growth landmarks")
@@ -59,7 +59,7 @@ def trinket(random, colour):
 def chart(region, route, random):
     way = "M" + "L".join(f"{x} {y}" for x, y in route)
     bars = [(x + (nx - x) * t, y + (ny - y) * t) for (x, y), (nx, ny) in zip(route, route[1:]) for t in (0.3, 0.5, 0.7)]
-    land = [blob(random, x, y, 76) for x, y in route] + [blob(random, x, y, 40) for x, y in bars] + [Line(way, 58)]
+    land = [blob(random, x, y, 80) for x, y in route] + [Line(way, 74)]
     shores = [(side + random.uniform(-22, 8) * (1 if side == 0 else -1), y) for side in (0, BREADTH) for y in range(0, LENGTH + 1, 70)]
     shores = [(x, y) for x, y in shores if min(dist((x, y), place) for place in route) > 235 and random.random() < 0.6]
     land += [blob(random, x, y, random.uniform(34, 52)) for x, y in shores]
@@ -119,7 +119,7 @@ def pictures():
     for index, (region, route) in enumerate(zip(REGIONS, routes())):
         whole = chart(region, route, Random(index))
         for number, top in ((2 * index + 1, LENGTH // 2), (2 * index + 2, 0)):
-            yield f"{folder}bg-map-design-{number}.jpg", Drawing(shift(whole, 0, -top), [round(side * DETAIL) for side in half], half)
+            yield f"{folder}bg-map-design-{number}.jpg", Drawing(shift(whole, 0, -top), half)
         for number, piece in enumerate(region.landmarks, 1):
             yield f"{folder}landmark-{index + 1}-{number}", Drawing(landmark(region, piece), (256, 256))
 

@@ -100,15 +100,15 @@ def scenery(stage, random):
         things.append(shape.scaled(size).turned(z=random.uniform(-35, 35)).at(*ground(across, up)))
 
     def clump(across, up, size):
-        put(stones[random.randint(4)], across, up, 1.25 * size)
+        put(stones[random.randint(4)], across, up + 0.03, 0.85 * size)
         for step in (-1, 0, 1):
             piece = stage.growth[random.randint(len(stage.growth))]
-            put(piece, across + 0.075 * step, up + random.uniform(-0.07, 0.02), size * random.uniform(0.65, 1))
+            put(piece, across + 0.1 * step, up - 0.06 + 0.05 * abs(step), size * random.uniform(0.55, 0.85))
 
     for across in np.linspace(-1.1, 1.1, 11):
-        put(stones[random.randint(4)].scaled(1, 1, 1.5), across, random.uniform(0.72, 0.77), random.uniform(5, 8))
+        put(stones[random.randint(4)].scaled(1, 1, 1.5), across, random.uniform(0.64, 0.69), random.uniform(3.5, 6))
     for shape, across, size in stage.skyline:
-        things.append(shape.scaled(size).at(*ground(across, 0.6)))
+        things.append(shape.scaled(size).at(*ground(across, 0.56)))
     for side in (-1, 1):
         for up in np.linspace(-0.9, 0.58, 7):
             clump(side * random.uniform(0.63, 0.7), up, 0.95 + 0.55 * (up + 0.9) ** 2 / 2)
@@ -125,7 +125,7 @@ def water_light(picture, stage, random):
     v, u = np.mgrid[0:1:SIDE * 1j, -1:1:SIDE * 1j]
     x, y = u / (v + 0.25), 2.2 / (v + 0.25)
     net = sum(np.exp(-(swell(x, y, 0.42, seed) * 9) ** 2) for seed in (4, 9)) * smoothstep(0.2, 0.5, v)
-    shade = 0.16 + 0.42 * smoothstep(0.55, 1.05, v) + 0.3 * smoothstep(0.4, 1.1, np.abs(u))
+    shade = 0.08 + 0.36 * smoothstep(0.55, 1.05, v) + 0.3 * smoothstep(0.4, 1.1, np.abs(u))
     pixels = np.asarray(picture.convert("RGB")) / 255
     pixels = mix(pixels, pixels * lighter(stage.water[1], 0.12), np.clip(shade * smoothstep(0, 0.3, v), 0, 1))
     pixels = mix(pixels, lighter(stage.water[0], 0.8), 0.075 * net)
@@ -155,4 +155,4 @@ for name in wanted(STAGES):
     picture = picture_of(STAGES[name], int(name))
     for folder, side in (("Stage", SIDE), ("LowResulation", LOW_SIDE)):
         path = asset(f"Images/Fight/{folder}/fight-stage-background-{name}.jpg")
-        picture.resize((side, side), Image.LANCZOS).save(path, quality=80, optimize=True)
+        picture.resize((side, side), Image.LANCZOS).save(path, quality=76, optimize=True)

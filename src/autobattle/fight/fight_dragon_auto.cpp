@@ -57,7 +57,8 @@ void FightDragonAuto::LoadBackground() {
   imgBackground->SetEnabled(imgBackground->sprite != nullptr);
 }
 
-void FightDragonAuto::LoadTeam(Side side, const std::vector<ProductRef>& creatures, const std::vector<Vec3>& positions) {
+void FightDragonAuto::LoadTeam(Side side, const std::vector<ProductRef>& creatures,
+                               const std::vector<Vec3>& positions) {
   for (size_t index = 0; index < std::min(creatures.size(), positions.size()); ++index) {
     const auto fighter = std::make_shared<FighterObjects>(creatures[index], side == Side::Owned);
     fighter->nodeFighter =

@@ -17,7 +17,9 @@ constexpr float kMarkSeconds = 0.75f;
 
 Object& ModelOf(const FighterObjects& fighter) { return *fighter.fighterNode->animFighter; }
 
-Animator& AnimatorOf(const FighterObjects& fighter) { return *Ref<Animator>(ModelOf(fighter).GetInChildren<Animator>()); }
+Animator& AnimatorOf(const FighterObjects& fighter) {
+  return *Ref<Animator>(ModelOf(fighter).GetInChildren<Animator>());
+}
 
 /// A short-lived picture behind a fighter's model, which shrinks onto it.
 void Mark(const FighterObjects& fighter, std::string_view picture, Color color, float size) {
@@ -38,17 +40,19 @@ void ShowDamage(Vec3 position, int damage, bool isStrong) {
   Canvas& canvas = AddWorldCanvas(holder, "canvas", {300, 100}, 0.01f);
   canvas.facesCamera = true;
   canvas.order = 1;
-  Text& amount = kit::Heading(canvas.object, "txtDamage", Fill(), fmt::format("-{}", int64_t{damage} * kShownHealthFactor),
-                              isStrong ? 64 : 48, isStrong ? theme::kCoins : kWhite);
+  Text& amount =
+      kit::Heading(canvas.object, "txtDamage", Fill(), fmt::format("-{}", int64_t{damage} * kShownHealthFactor),
+                   isStrong ? 64 : 48, isStrong ? theme::kCoins : kWhite);
   kit::PopIn(amount.object);
-  tween::Move(holder, position + 0.6f * kUp, 0.8f);
+  tween::Move(holder, position + 0.55f * kUp, 0.8f);
   tween::Fade(amount, 0, 0.25f).SetDelay(0.55f);
   holder.Destroy(0.8f);
 }
 
 void Flash(const FighterObjects& fighter) {
   if (auto* skin = ModelOf(fighter).GetInChildren<SkinnedMeshRenderer>()) {
-    tween::Value(*skin, 0.8f, 0, 0.3f, [skin](float glow) { skin->material.emission = Color(glow, glow / 3, glow / 4, 0); });
+    tween::Value(*skin, 0.8f, 0, 0.3f,
+                 [skin](float glow) { skin->material.emission = Color(glow, glow / 3, glow / 4, 0); });
   }
 }
 
@@ -59,7 +63,7 @@ void PlayBattleSound(std::string_view name) { PlaySound(Resources::LoadSound(fmt
 void ShowLunge(const FighterObjects& attacker, const FighterObjects& target) {
   PlayBattleSound("lunge");
   Mark(attacker, "glow", Rgb(0xFFF2A0), 12);
-  Mark(target, "ring", theme::kDanger, 8);
+  Mark(target, "ring", theme::kDanger, 6.5f);
 }
 
 void ShowBite(const FighterObjects& attacker) { AnimatorOf(attacker).SetTrigger("Attack"); }
@@ -72,7 +76,7 @@ void ShowHit(const FighterObjects& attacker, const FighterObjects& target, int d
 
   PlayBattleSound(isStrong ? "strongHit" : fmt::format("hit{}", damage % 3));
   fx::Play(fx::BitePuff(), home + towardsEye, isStrong ? 0.3f : 0.2f, 1.5f);
-  ShowDamage(home + 2.0f * towardsEye, damage, isStrong);
+  ShowDamage(home + 2.0f * towardsEye - 0.3f * kUp, damage, isStrong);
   Flash(target);
   tween::PunchScale(target.fighterNode->imgProgressBarBack->object, 0.15f, 0.3f);
   if (isStrong) Camera::Main()->object.Require<CameraShake>().ShakeOnce(1, 12, 0, 0.3f);

@@ -26,7 +26,8 @@ constexpr float kHover = 0.5f;
 
 /// The player's side as seen, in canvas units from the middle; the opponents mirror it. Everyone has a row to
 /// themselves, so that no bar covers a fighter, and the two who take most blows stand forward.
-constexpr std::array<Vec2, 6> kFormation{{{-140, 35}, {-140, -120}, {-178, 190}, {-178, -275}, {-190, 345}, {-190, -430}}};
+constexpr std::array<Vec2, 6> kFormation{
+    {{-132, 35}, {-132, -120}, {-160, 190}, {-160, -275}, {-176, 345}, {-176, -430}}};
 
 Vec3 OnField(Vec2 seen) { return Vec3(seen.x, 0, seen.y / std::sin(glm::radians(kCameraPitch))) * kUnit; }
 
@@ -73,7 +74,7 @@ void AddCamera() {
 
 void BuildFighterNode(Object& root) {
   auto& node = root.Add<FighterNode>();
-  node.fighterHolder = root.AddChild("fighterHolder").SetLocalScale(1.08f);
+  node.fighterHolder = root.AddChild("fighterHolder");
   node.bodyFighter = root.AddChild("bodyFighter");
   auto& shadow = node.bodyFighter->Add<BlobShadow>();
   shadow.size = {1.9f, 1.1f};

@@ -7,16 +7,16 @@
 namespace {
 
 Text& AddAmount(Object& panel, std::string name, int resourceId, float x) {
-  Object& well = kit::Plate(panel, "well", At({x, -44}, {164, 150}), theme::kInset, 26).object;
+  Object& well = kit::Plate(panel, "well", At({x, -56}, {164, 150}), theme::kInset, 26).object;
   Text& amount = kit::Heading(well, std::move(name), Across(0, 32, 46, 10), "0", 38);
   kit::Picture(amount.object, "icon", At({0, 68}, Vec2(84)), ResourceUtility::ResourceImageGetter(resourceId));
   return amount;
 }
 
 Object& AddIdleReward(Object& page, OVNMap& hub) {
-  Object& panel = kit::Panel(page, "SimAuto", At({0, 20}, {588, 620})).object;
-  kit::Picture(panel, "picture", At({0, 186}, {548, 212}), Resources::LoadSprite("Images/Fight/idle-treasure"));
-  kit::Body(panel, "txtHint", At({0, 56}, {530, 36}), "Your team gathers treasure for up to 3 hours", 24);
+  Object& panel = kit::Panel(page, "SimAuto", At({0, 54}, {588, 650})).object;
+  kit::Picture(panel, "picture", At({0, 200}, {548, 212}), Resources::LoadSprite("Images/Fight/idle-treasure"));
+  kit::Body(panel, "txtHint", At({0, 60}, {530, 36}), "Your team gathers treasure for up to 3 hours", 24);
 
   auto& reward = panel.Add<SimAutoReward>();
   reward.iDHMap = hub;
@@ -28,8 +28,8 @@ Object& AddIdleReward(Object& page, OVNMap& hub) {
   reward.foodPos = campaign::IconOfCounter(*hub.textOwnedFood);
 
   // Seen while the button is away.
-  kit::Body(panel, "txtClaimed", At({0, -206}, {240, 50}), "Claimed!", 36).color = theme::kSoftInk;
-  Button& claim = kit::PushButton(panel, "btnClaim", At({0, -206}, {330, 104}),
+  kit::Body(panel, "txtClaimed", At({0, -222}, {240, 50}), "Claimed!", 36).color = theme::kSoftInk;
+  Button& claim = kit::PushButton(panel, "btnClaim", At({0, -222}, {330, 104}),
                                   {.label = "CLAIM", .icon = "chest-open", .color = theme::kCoins});
   claim.OnClick(reward, &SimAutoReward::ClaimCallback);
   reward.btnClaim = claim.object;

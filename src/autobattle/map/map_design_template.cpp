@@ -10,7 +10,8 @@ constexpr float kBreadth = MapDesign::kMapBreadth;
 constexpr Place OnMap(Vec2 size, Vec2 position = {}) { return At(Anchor::BottomLeft, position, size); }
 
 ScrollView& AddMapView(Object& root, bool isPortrait) {
-  if (isPortrait) return AddScrollView(kit::Column(root), "mapDesignScorll", Fill(), ScrollDirection::Vertical, kLength);
+  if (isPortrait)
+    return AddScrollView(kit::Column(root), "mapDesignScorll", Fill(), ScrollDirection::Vertical, kLength);
 
   // Lying down, the map is enlarged until its breadth fills the screen's height.
   constexpr float kZoom = Canvas::kReference.y / kBreadth;

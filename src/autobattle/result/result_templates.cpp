@@ -52,7 +52,7 @@ Template FightWinTemplate() {
     result.menuReward = AddRow(panel, "menuReward", At({0, 26}, {514, 210}), 6).object;
     result.winRewardPrefab = {"reward", BuildRewardRow};
     result.btnCollect = kit::PushButton(panel, "btnCollect", At({0, -156}, {360, 108}),
-                                        {.label = "COLLECT", .icon = "check", .color = theme::kGo});
+                                        {.label = "COLLECT", .icon = "gift", .color = theme::kGo});
     kit::Pulse(result.btnCollect->object);
   });
 }

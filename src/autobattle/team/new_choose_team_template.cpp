@@ -20,9 +20,10 @@ void BuildCell(Object& root) {
     kit::Picture(*cell.starsHolder, "star", At({}, Vec2(31)), kit::Icon("star"));
   }
   cell.ownedCountText = kit::Heading(card, "ownedCountText", At(Anchor::BottomRight, {-34, 60}, {50, 28}), "", 24);
-  cell.selectedShade = kit::Plate(card, "selectedShade", Fill(5), WithAlpha(theme::kInk, 0.42f), 20).object;
+  cell.selectedShade = kit::Plate(card, "selectedShade", Fill(5), WithAlpha(theme::kInk, 0.3f), 20).object;
   cell.elementImage = kit::Picture(card, "elementImage", At(Anchor::TopLeft, {32, -28}, Vec2(58)), nullptr);
-  cell.selectedTick = kit::Picture(card, "selectedTick", At(Anchor::TopRight, {-30, -28}, Vec2(64)), kit::Icon("check")).object;
+  cell.selectedTick =
+      kit::Picture(card, "selectedTick", At(Anchor::TopRight, {-30, -28}, Vec2(64)), kit::Icon("check")).object;
 
   cell.txtName = kit::Heading(root, "txtName", Across(0, 52, 34, 4), "", 28);
   cell.txtLevel = kit::Heading(root, "txtLevel", Across(0, 20, 28, 4), "", 23, theme::kCoins);
@@ -55,7 +56,8 @@ Template NewChooseTeamTemplate() {
     }
 
     kit::Heading(page.content, "txtHint", At({0, 50}, {600, 40}), "Tap a card to add or remove a fighter", 28);
-    Object& shelf = kit::Plate(page.content, "shelf", At({0, -140}, {616, 318}), WithAlpha(theme::kInk, 0.5f), 28).object;
+    Object& shelf =
+        kit::Plate(page.content, "shelf", At({0, -140}, {616, 318}), WithAlpha(theme::kInk, 0.5f), 28).object;
     picker.myScroller = AddRecyclingList(shelf, "myScroller", Fill(6), ScrollDirection::Horizontal);
     picker.myScroller->padding = 6;
     picker.chooseFighterItemPrefab = {"ChooseFighterItem", BuildCell};
