@@ -1,0 +1,178 @@
+#include "autobattle/campaign_test.h"
+#include "autobattle/hub/sim_auto_reward.h"
+#include "autobattle/map/map_design.h"
+#include "autobattle/team/choose_fighter_item.h"
+#include "autobattle/team/new_choose_team.h"
+#include "core/delimited_text.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(MapRules, PicturesAndPlaces) {
+  EXPECT_EQ(MapDesign::FirstBackground(3), 5);
+  EXPECT_EQ(MapDesign::FirstBackground(5), 1);
+  EXPECT_EQ(MapDesign::BattlePosition("300,200", 12, false), Vec2(1700, 200));
+  EXPECT_EQ(MapDesign::BattlePosition("300,200", 12, true), Vec2(200, 1700));
+  for (const char* nowhere : {"0", "1,2,3", "a,b"}) EXPECT_EQ(MapDesign::BattlePosition(nowhere, 12, true), Vec2(0));
+}
+
+TEST_F(Campaign, OnlyTheCurrentBattleOfTheMapStarts) {
+  Give({2301});
+  SkipBattles(23);
+  Prefs().SetInt("newBattleUnlocked", 1);
+  Open(Panel::OVN);
+  EXPECT_EQ(game.Text("textAutoBattle"), "Auto Battle 23");
+  game.Tap("btnNextBattle");
+
+  const MapDesign& map = *MapDesign::sharedInstance;
+  EXPECT_EQ(Prefs().GetInt("newBattleUnlocked"), 0);
+  EXPECT_EQ(map.imgMapBackground2->sprite->name, "Images/Fight/MapDesign/bg-map-design-6");
+  EXPECT_EQ(map.allImgDot.size(), 9);
+  EXPECT_EQ(game.Text("content/2/label"), "23");
+  EXPECT_EQ(game.Text("content/4/label"), "");
+  game.Tap("content/2");
+  game.Tap("content/5");
+  EXPECT_TRUE(game.Find("NewChooseTeam").empty());
+
+  game.Tap("content/3");
+  game.Tap("NewChooseTeam/column/btnCross");
+  EXPECT_TRUE(game.Sees("Auto Battle 23"));
+  game.Tap("btnNextBattle");
+  game.Tap("content/3");
+  game.Tap("btnFight");
+  AwaitFight();
+  EXPECT_EQ(Battle().mapData->battleId, 24);
+  EXPECT_EQ(Battle().ownedDragon.size(), 2);
+  EXPECT_EQ(Battle().opponentDragon.size(), 6);
+}
+
+TEST_F(Campaign, TheMapBringsAFarBattleIntoView) {
+  SkipBattles(9);
+  Open(Panel::MapDesign);
+  game.Wait(1);
+  EXPECT_TRUE(game.CanTap("content/9"));
+}
+
+class Picker : public Campaign {
+ protected:
+  NewChooseTeam& ThePicker() { return game.Find("NewChooseTeam").at(0)->Require<NewChooseTeam>(); }
+
+  /// Scrolls to an owned creature's card.
+  ChooseFighterItem& Card(int index) {
+    ThePicker().myScroller->JumpTo(index, 0.5f);
+    game.Wait(0.05);
+    return ThePicker().myScroller->VisibleCells().at(index)->Require<ChooseFighterItem>();
+  }
+
+  void TapCard(int index) {
+    game.Down(Card(index).object.Position());
+    game.Up();
+  }
+
+  /// The creature whose face each slot shows, or 0.
+  std::vector<int> Slots() {
+    std::vector<int> ids;
+    for (const Ref<Object>& slot : ThePicker().selectedFighters) {
+      const Image& face = slot->Require<Image>();
+      ids.push_back(face.IsEnabled() ? ParseInt(AppDelegate::SplitNumerAfterString(face.sprite->name)) : 0);
+    }
+    return ids;
+  }
+
+  static DBMyFighter Stored(int index) {
+    return DBMyFighter::Create(App().allProductData.at(index)->myFighter.my_fighterid, true);
+  }
+};
+
+TEST_F(Picker, MarksAndSlotsShowTheStoredTeamThroughScrolling) {
+  Give({2399, 2305, 2375, 2311, 2314, 2317, 2322, 2326});
+  OpenPicker();
+  EXPECT_TRUE(Card(0).isSelected);
+  TapCard(6);
+  EXPECT_THAT(Slots(), ElementsAre(2808, 2399, 2305, 2375, 2311, 2314)) << "no room for a seventh";
+
+  TapCard(2);
+  TapCard(0);
+  TapCard(8);
+  EXPECT_THAT(Slots(), ElementsAre(2326, 2399, 0, 2375, 2311, 2314));
+  EXPECT_EQ(Stored(0).team_info, "1,0,-1");
+  EXPECT_EQ(Stored(8).team_info, "1,1,1");
+  for (int index = 0; index < 9; ++index) {
+    const ChooseFighterItem& card = Card(index);
+    EXPECT_EQ(card.selectedTick->IsActive(), Stored(index).GetFighterOrder(1) != -1) << index;
+    EXPECT_EQ(std::ranges::count_if(card.starsHolder->Children(), &Object::IsActive),
+              card.productData->productInfo->star);
+  }
+}
+
+TEST_F(Picker, TwoMembersStoredInOneSlotBothGetASlot) {
+  Give({2301, 2305});
+  App().allProductData.at(1)->myFighter.AddFighterInTeam(1, 3);
+  OpenPicker();
+  EXPECT_THAT(Slots(), ElementsAre(2808, 2305, 2301, 0, 0, 0));
+  EXPECT_EQ(Stored(2).team_info, "1,1,2");
+}
+
+TEST_F(Picker, AFightNeedsTwoAndMeetsTheCurrentOpponentsWithoutTheMap) {
+  Give({2301});
+  SkipBattles(5);
+  OpenPicker();
+  TapCard(1);
+  game.Tap("btnFight");
+  game.Wait(0.4);
+  EXPECT_TRUE(game.Sees("Select Sharks"));
+  EXPECT_TRUE(game.Sees("Select atleast 2 Sharks to Battle"));
+  game.Tap("OK");
+  game.Wait(0.4);
+
+  TapCard(1);
+  game.Tap("btnFight");
+  AwaitFight();
+  ASSERT_EQ(Battle().opponentDragon.size(), 3);
+  EXPECT_EQ(Battle().opponentDragon[0]->productData->myFighter.battleid, 6);
+}
+
+TEST(IdleReward, GrowsForThreeHoursAndNeverBackwards) {
+  const auto rate = RPGRewardData::Create("1,2;2,1;3,9;-1,3");
+  for (const auto& [waited, paid] : {std::pair{100, 100}, {4 * 3600, 10800}, {-50, 0}}) {
+    const RPGRewardData reward = SimAutoReward::Accrued(rate, waited);
+    EXPECT_THAT((std::array{reward.coinsValue, reward.foodsValue, reward.xpValue, reward.bucksValue}),
+                ElementsAre(2 * paid, paid, 3 * paid, 0));
+  }
+}
+
+TEST_F(Campaign, TheIdleRewardIsPaidOnceAtTheRateOfTheLastBattleWon) {
+  SkipBattles(31);
+  const auto rate = RPGRewardData::Create(DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value);
+  const int coins = Balance(1), foods = Balance(2), experience = App().userInfo.experience;
+  Open(Panel::OVN);
+  game.Tap("btnClaim");
+  EXPECT_FALSE(game.CanTap("btnClaim"));
+  EXPECT_EQ(game.Text("txtRewardFoodValue"), "0");
+  EXPECT_EQ(game.Text("textOwnedCoin"), fmt::format("{} K", Balance(1) / 1000));
+
+  game.Wait(5);
+  EXPECT_TRUE(game.CanTap("btnClaim"));
+  EXPECT_NEAR(ParseInt(game.Text("txtRewardFoodValue")), 5 * rate.foodsValue, rate.foodsValue);
+
+  game.Relaunch();
+  EXPECT_EQ(Balance(1), coins + 10800 * rate.coinsValue);
+  EXPECT_EQ(Balance(2), foods + 10800 * rate.foodsValue);
+  EXPECT_EQ(App().userInfo.experience, experience + 10800 * rate.xpValue);
+  EXPECT_EQ(Prefs().GetInt("autoRewardClaimCountKey"), 1);
+}
+
+TEST_F(Campaign, TheHubLeadsToTheBookAndTheCatalogue) {
+  for (const auto& [button, panel] : {std::pair{"btnLevelUp", Panel::MyBook}, {"btnSummon", Panel::BuyProduct}}) {
+    Open(Panel::OVN);
+    game.Tap(fmt::format("OVNMap/column/content/{}", button));
+    EXPECT_TRUE(game.Find("OVNMap").empty());
+    Object* opened = UIManager::sharedInstance->GetPanel(panel);
+    ASSERT_TRUE(opened);
+    opened->Destroy();
+  }
+}
+
+}  // namespace
