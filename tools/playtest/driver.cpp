@@ -44,6 +44,7 @@ void Driver::Launch() {
 void Driver::Quit() {
   if (game && options.device.now) options.device.now = game->device.Now();
   renderer.reset();
+  window.reset();
   game.reset();
 }
 

@@ -33,7 +33,7 @@ class Driver {
   ~Driver() { Quit(); }
 
   Game::Options options;
-  /// Otherwise only Shot draws.
+  /// Otherwise only Draw and Shot draw.
   bool drawsEveryFrame = false;
 
   /// Starts the game and runs its first frame. Throws when it cannot start.
@@ -70,14 +70,13 @@ class Driver {
   std::vector<Object*> Find(std::string_view word) const;
   int Coins() const;
 
+  /// Answers the milliseconds that it took, waiting for the graphics driver to finish.
+  double Draw();
   void Shot(const std::filesystem::path& file);
   /// Since the last call.
   Stats TakeStats();
 
  private:
-  /// Answers the milliseconds that it took, waiting for the driver to finish.
-  double Draw();
-
   std::optional<platform::Window> window;
   std::unique_ptr<Game> game;
   std::optional<Renderer> renderer;

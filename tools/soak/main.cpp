@@ -1,0 +1,164 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <thread>
+
+#include "engine/scene/time.h"
+#include "platform/log.h"
+#include "playtest/arena_pilot.h"
+#include "soak/random_player.h"
+#include "soak/save_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kVisitsOfAPlayer = 6;
+constexpr double kVisitSeconds[kVisitsOfAPlayer]{100, 200, 1000, 100, 200, 200};
+constexpr int kKillsOfAPlayer = 20;
+
+/// Each seed is one player, from a fresh install through half an hour. A fault ends the visit that met it.
+bool PlayRandomly(const fs::path& folder, unsigned seed, double hours, bool listsButtons) {
+  int faults = 0;
+  std::map<std::string, int> taps;
+  for (double played = 0; played < hours * 3600; ++seed) {
+    RandomPlayer player(folder / fmt::format("player-{}", seed), seed);
+    fs::remove_all(player.game.options.device.dataFolder);
+    for (const double seconds : kVisitSeconds) {
+      player.Launch();
+      const std::string fault = player.Play(seconds);
+      if (!fault.empty()) {
+        const fs::path picture = folder / fmt::format("fault-{}-{}.png", seed, ++faults);
+        player.game.Shot(picture);
+        fmt::print("FAULT, seed {}: {}\n{}\n  {}\n", seed, fault, player.Story(), picture.string());
+      }
+      fmt::print("seed {}: a visit of {:.0f} s\n", seed, Time::RealNow());
+      played += Time::RealNow();
+    }
+
+    for (const auto& [level, seconds] : player.secondsPlayed) fmt::print("  level {}: {:.0f} s\n", level, seconds);
+    for (const auto& [path, count] : player.taps) taps[path] += count;
+    fmt::print("{:.2f} hours played, {} buttons met, {} faults\n", played / 3600, taps.size(), faults);
+  }
+
+  if (listsButtons) {
+    for (const auto& [path, count] : taps) fmt::print("{:6} {}\n", count, path);
+  }
+  return faults == 0;
+}
+
+/// The child's exit status is what `work` answers.
+pid_t StartChild(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start a process");
+  if (child == 0) std::_Exit(work());
+  return child;
+}
+
+int AwaitChild(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+bool KillRepeatedly(const fs::path& folder, unsigned seed, int kills) {
+  std::mt19937 dice(seed);
+  int faults = 0;
+  for (int round = 0; round < kills; ++round) {
+    const fs::path save = folder / fmt::format("killed-{}", round / kKillsOfAPlayer);
+    const bool isFirstLaunch = round % kKillsOfAPlayer == 0;
+    if (isFirstLaunch) fs::remove_all(save);
+
+    const pid_t victim = StartChild([&] {
+      RandomPlayer player(save, seed + round);
+      player.drawnShare = 0;
+      player.Launch();
+      while (true) player.Play(60);
+      return 0;
+    });
+    // A first launch is cut short while it is still laying out the save.
+    std::this_thread::sleep_for(std::chrono::microseconds(dice() % (isFirstLaunch ? 30'000 : 1'200'000)));
+    kill(victim, SIGKILL);
+    const int ending = AwaitChild(victim);
+
+    const int verdict = AwaitChild(StartChild([&] {
+      const std::string fault = FindSaveFault(save);
+      if (!fault.empty()) platform::WriteLog(platform::Severity::Error, fault);
+      return !fault.empty();
+    }));
+    if (WIFSIGNALED(ending) && WTERMSIG(ending) == SIGKILL && verdict == 0) continue;
+    fmt::print("FAULT after kill {}, in {}\n", round + 1, save.string());
+    ++faults;
+  }
+  fmt::print("{} kills, {} faults\n", kills, faults);
+  return faults == 0;
+}
+
+/// From the start screen through whatever its play button leads to, and back.
+void PlayOneMatch(Driver& game) {
+  constexpr std::array kWaysOn{"closeButton", "btnClaim", "crossBtn", "btnNext", "btnNoThanks", "btnCross"};
+  game.TapWhenReady("btnPlayMultiple");
+  for (int seconds = 0; !game.CanTap("btnPlayMultiple"); ++seconds) {
+    if (seconds > 600) throw std::runtime_error("a match did not lead back to the start screen");
+    std::ranges::any_of(kWaysOn, [&](const char* name) { return game.TryTap(name); });
+    game.WaitUntil([] { return SteerArenaShark(), false; }, 1);
+    game.Draw();
+  }
+}
+
+bool WatchMemory(const fs::path& folder, unsigned seed, int matches) {
+  constexpr int kSettledAfter = 10;
+  constexpr double kMostGrowth = 0.05;
+  Driver game;
+  game.options = {.device = {.dataFolder = folder / "matches", .now = 1'700'000'000, .isOnline = true},
+                  .seed = seed,
+                  .preferences = {{"gameOpenCounter", 5}}};
+  fs::remove_all(game.options.device.dataFolder);
+  game.Launch();
+
+  double settledMb = 0, growth = 0;
+  for (int match = 1; match <= matches; ++match) {
+    PlayOneMatch(game);
+    const Driver::Stats stats = game.TakeStats();
+    if (match == kSettledAfter) settledMb = stats.residentMb;
+    if (match >= kSettledAfter) growth = stats.residentMb / settledMb - 1;
+    if (match % 10 != 0) continue;
+    fmt::print("match {}: {:.1f} MB ({:+.1f} %), {} objects\n", match, stats.residentMb, growth * 100, stats.objects);
+  }
+  return growth <= kMostGrowth;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path folder;
+  unsigned seed = 1;
+  double hours = 1;
+  int kills = 500, matches = 100;
+  bool listsButtons = false;
+
+  CLI::App command("Wears Tidecrown out, without a window. Ends with status 1 when something gave way.", "soak");
+  command.require_subcommand(1)->fallthrough();
+  command.add_option("--folder", folder, "Where the saves and the pictures of faults go")->required();
+  command.add_option("--seed", seed, "Of the first player")->capture_default_str();
+  auto* play = command.add_subcommand("play", "Plays at random, with random remote switches and advert endings");
+  play->add_option("--hours", hours, "Of game time")->capture_default_str();
+  play->add_flag("--buttons", listsButtons, "List how often each button was tapped");
+  auto* killing = command.add_subcommand("kills", "Kills the game during random play, and checks the save each time");
+  killing->add_option("--count", kills)->capture_default_str();
+  auto* memory = command.add_subcommand("memory", "Checks that memory stays flat from the tenth match on");
+  memory->add_option("--matches", matches)->capture_default_str();
+  CLI11_PARSE(command, argc, argv);
+
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    if (*play) return !PlayRandomly(folder, seed, hours, listsButtons);
+    if (*killing) return !KillRepeatedly(folder, seed, kills);
+    return !WatchMemory(folder, seed, matches);
+  } catch (const std::exception& error) {
+    platform::WriteLog(platform::Severity::Error, error.what());
+    return 1;
+  }
+}
