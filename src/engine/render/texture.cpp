@@ -89,6 +89,7 @@ Texture::Texture(std::string name, int width, int height)
 Texture::~Texture() = default;
 
 std::span<const uint8_t> Texture::Pixels() {
+  if (painter) SetPixels(painter());
   if (!pixels.empty()) return pixels;
 
   pixels.resize(width * height * 4);
@@ -100,6 +101,12 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
   if (std::ssize(rgba) != width * height * 4) throw std::invalid_argument("the pixels do not fit the texture " + name);
 
   pixels = std::move(rgba);
+  painter = nullptr;
+  hasChanged = true;
+}
+
+void Texture::SetPixelsOnDemand(std::function<std::vector<uint8_t>()> paint) {
+  painter = std::move(paint);
   hasChanged = true;
 }
 
@@ -108,9 +115,9 @@ void Texture::Bind() {
   glBindTexture(GL_TEXTURE_2D, uploaded->texture.Get());
   if (isCurrent) return;
 
-  hasChanged = false;
   SetSampling(IsFromFile(), false);
   Bitmap bitmap = Bitmap::Premultiplied(width, height, Pixels());
+  hasChanged = false;
   bitmap.Upload();
   for (int level = 1; IsFromFile() && bitmap.pixels.size() > 1; ++level) {
     bitmap = bitmap.Halved();

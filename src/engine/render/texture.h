@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,8 @@ class Texture {
   std::span<const uint8_t> Pixels();
   /// Throws unless there are width x height of them.
   void SetPixels(std::vector<uint8_t> rgba);
+  /// The same, but `paint` is only asked once somebody needs the pixels.
+  void SetPixelsOnDemand(std::function<std::vector<uint8_t>()> paint);
   /// Whether the picture came from a file and so never changes.
   bool IsFromFile() const { return !file.empty(); }
 
@@ -44,4 +47,5 @@ class Texture {
   bool hasChanged = false;
   std::filesystem::path file;
   std::vector<uint8_t> pixels;
+  std::function<std::vector<uint8_t>()> painter;
 };

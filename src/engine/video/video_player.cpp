@@ -30,7 +30,7 @@ void VideoPlayer::Prepare() {
 
   const glm::ivec2 size = stream->Size() / (isHalfSize ? 2 : 1);
   picture = std::make_shared<Texture>(clip, size.x, size.y);
-  picture->SetPixels(stream->Pixels(isHalfSize));
+  RenewPicture();
 }
 
 void VideoPlayer::Play() {
@@ -65,7 +65,10 @@ void VideoPlayer::Update() {
 double VideoPlayer::Length() const { return stream->FrameCount() / stream->FramesPerSecond(); }
 
 void VideoPlayer::ShowFrame() {
-  if (stream->Seek(static_cast<int>(position * stream->FramesPerSecond()))) {
-    picture->SetPixels(stream->Pixels(isHalfSize));
-  }
+  if (stream->Seek(static_cast<int>(position * stream->FramesPerSecond()))) RenewPicture();
+}
+
+void VideoPlayer::RenewPicture() {
+  // Converting the colours costs more than decoding, so a frame that is never drawn is spared it.
+  picture->SetPixelsOnDemand([stream = stream, isHalfSize = isHalfSize] { return stream->Pixels(isHalfSize); });
 }

@@ -40,9 +40,10 @@ class VideoPlayer : public Component {
   void Update() override;
   double Length() const;
   void ShowFrame();
+  void RenewPicture();
 
   std::string clip;
-  std::unique_ptr<TheoraStream> stream;
+  std::shared_ptr<TheoraStream> stream;
   TextureRef picture;
   double position = 0;
   bool isPlaying = false;
