@@ -1,25 +1,40 @@
 #include "app/game.h"
 
 #include "app/assembly.h"
+#include "app/disk_full_level.h"
 #include "data/database/database_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
+#include "platform/files.h"
 #include "services/game_loader.h"
 
-Game::Game(const Options& options) : device(options.device), engine(device, options.seed) {
+Game::Game(const Options& options) try : device(options.device), engine(device, options.seed) {
   for (const auto& [key, value] : options.preferences) Prefs().Set(key, value);
   Screen::SetWindowSize(options.window.width, options.window.height);
   ConnectFloors();
   DefineLevels();
+  Levels::Define(kDiskFullLevel, [this] { BuildDiskFullLevel([this] { wantsToQuit = true; }); });
 
   // Outside any handler, so that a save that cannot be used stops the launch.
   Marlo::GameLoader::DrawDomain();
   DatabaseManager::sharedManager();
   Levels::Load(0);
+} catch (const std::exception& error) {
+  if (!platform::IsDiskFull(options.device.dataFolder)) throw;
+  throw std::runtime_error(fmt::format("{} ({})", kDiskFullMessage, error.what()));
 }
 
 Game::~Game() { SetInBackground(true); }
+
+void Game::RunFrame() {
+  engine.RunFrame();
+
+  // Also those of a trip to the background, which lies between two frames.
+  const bool hasNewErrors = std::exchange(errorsSeen, engine.Errors().size()) < engine.Errors().size();
+  if (hasNewErrors && !isDiskFull) isDiskFull = platform::IsDiskFull(device.DataFolder());
+  if (isDiskFull && Levels::Current() != kDiskFullLevel) Levels::Load(kDiskFullLevel);
+}
 
 void Game::SetInBackground(bool inBackground) {
   if (std::exchange(isInBackground, inBackground) == inBackground) return;

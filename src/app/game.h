@@ -18,7 +18,9 @@ class Game {
   explicit Game(const Options& options);
   ~Game();
 
-  void RunFrame() { engine.RunFrame(); }
+  void RunFrame();
+  /// The player asked to quit from inside the game.
+  bool WantsToQuit() const { return wantsToQuit; }
   void SetInBackground(bool inBackground);
   bool IsInBackground() const { return isInBackground; }
 
@@ -27,4 +29,7 @@ class Game {
 
  private:
   bool isInBackground = false;
+  bool wantsToQuit = false;
+  bool isDiskFull = false;
+  size_t errorsSeen = 0;
 };

@@ -58,7 +58,7 @@ void Play(const Game::Options& options) {
   Audio::OpenDevice();
   Renderer renderer;
 
-  for (auto nextFrame = Clock::now(); TakeEvents(window, game);) {
+  for (auto nextFrame = Clock::now(); !game.WantsToQuit() && TakeEvents(window, game);) {
     const auto now = Clock::now();
     if (game.IsInBackground()) nextFrame = now + 50ms;
     if (nextFrame > now) {

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -36,9 +35,23 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
   if (descriptor >= 0 && close(descriptor) != 0) isGood = false;
   if (isGood && std::rename(beside.c_str(), file.c_str()) == 0) return;
 
-  const std::string reason = std::strerror(errno);
+  const int reason = errno;
   unlink(beside.c_str());
-  throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), reason));
+  throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+}
+
+bool IsDiskFull(const fs::path& folder) {
+  // More than any one change of the save needs.
+  constexpr size_t kProbeBytes = 256 << 10;
+  const fs::path probe = folder / "probe";
+  try {
+    ReplaceFile(probe, std::string(kProbeBytes, ' '));
+    unlink(probe.c_str());
+    return false;
+  } catch (const std::system_error& error) {
+    const int reason = error.code().value();
+    return reason == ENOSPC || reason == EDQUOT || reason == EFBIG;
+  }
 }
 
 void SetAside(const fs::path& file) {

@@ -22,6 +22,7 @@ enum : int {
   AdvertBanner = 100,
   Advert = 110,
   StartUp = 120,
+  DiskFull = 130,
 };
 
 }  // namespace CanvasOrder

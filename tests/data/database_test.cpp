@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -7,29 +6,14 @@
 #include "data/database/transaction.h"
 #include "data_test.h"
 #include "platform/files.h"
+#include "support/full_disk.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 namespace {
 
-/// No file grows to the size of a catalogue while this lives.
-class FullDisk {
- public:
-  FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{40'000, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  void (*handler)(int);
-  rlimit before;
-};
+constexpr rlim_t kLessThanACatalogue = 40'000;
 
 class Databases : public DataTest {
  protected:
@@ -77,7 +61,7 @@ TEST_F(Databases, AFailedCopyKeepsTheOldCatalogueAndIsTriedAgain) {
   Prefs().SetFloat("DBversion", 0.5f);
   Relaunch();
   {
-    const FullDisk fullDisk;
+    const FullDisk fullDisk(kLessThanACatalogue);
     EXPECT_EQ(StarterName(), "Old");
   }
   EXPECT_EQ(Prefs().GetFloat("DBversion"), 0.5f);

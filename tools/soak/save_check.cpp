@@ -11,7 +11,8 @@ namespace {
 /// Each query counts the rows that break its rule.
 constexpr std::pair<const char*, const char*> kRules[]{
     {"a creature lacks its one fighter",
-     "SELECT count(*) FROM my_product p WHERE (SELECT count(*) FROM my_fighter WHERE my_productid = p.my_productid) != 1"},
+     "SELECT count(*) FROM my_product p WHERE (SELECT count(*) FROM my_fighter WHERE my_productid = p.my_productid) != "
+     "1"},
     {"a creature is owned twice", "SELECT count(*) - count(DISTINCT productid) FROM my_product"},
     {"the player has no creature", "SELECT count(*) = 0 FROM my_product"},
     {"a balance is below zero", "SELECT count(*) FROM resources WHERE amount < 0"},
