@@ -46,8 +46,9 @@ TEST_F(Campaign, ExchangesKeepTheirPaceAndANewPlayerWinsTheFirstBattle) {
   EXPECT_EQ(Battle().imgBackground->sprite->name, "Images/Fight/Stage/fight-stage-background-1");
   EXPECT_EQ(enemy->fighterNode->lblHealth->text, fmt::format("{0}0/{0}0", enemy->maxHealth));
 
-  EXPECT_NEAR(secondsUntil([&] { return game.Sees("Finn went for a hit attack."); }), 0.1, 0.02);
+  EXPECT_NEAR(secondsUntil([&] { return finn->fightSequence == FightSequence::Approaching; }), 0.1, 0.02);
   EXPECT_NEAR(secondsUntil([&] { return enemy->health < enemy->maxHealth; }), 0.7, 0.02);
+  EXPECT_EQ(game.Text("lblComentry"), "Finn went for a hit attack.");
   EXPECT_LT(glm::distance(model->Position(), enemy->nodeFighter->Position() + Vec3(-0.5f, 0, -0.25f)), 0.5f);
   EXPECT_EQ(enemy->maxHealth - enemy->health, Battle().fightAttributes.HpMinusForFight(1, 0));
   EXPECT_EQ(enemy->fighterNode->lblHealth->text, fmt::format("{}0/{}0", enemy->health, enemy->maxHealth));

@@ -32,7 +32,9 @@ class Campaign : public GameTest {
     game.Wait(0.1);
   }
 
-  void AwaitFight() { ASSERT_TRUE(game.WaitUntil([] { return bool(FightManager::sharedInstance); }, 1)); }
+  void AwaitFight() {
+    ASSERT_TRUE(game.WaitUntil([] { return bool(FightManager::sharedInstance); }, 1));
+  }
 
   /// From the start screen into the current battle, before its first turn.
   void EnterBattle() {
@@ -42,7 +44,9 @@ class Campaign : public GameTest {
     AwaitFight();
   }
 
-  void AwaitResult() { ASSERT_TRUE(game.WaitUntil([&] { return !game.Find("FightWinLoose").empty(); }, 90)); }
+  void AwaitResult() {
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.Find("FightWinLoose").empty(); }, 90));
+  }
 
   void LeaveBy(std::string_view button) {
     game.TapWhenReady(button);

@@ -8,7 +8,6 @@ namespace {
 class Result : public Campaign {
  protected:
   void WinBattle(int battleId) {
-    
     SkipBattles(battleId - 1);
     EnterBattle();
     for (const auto& opponent : Battle().opponentDragon) opponent->health = 0;
