@@ -1,9 +1,9 @@
 #include "habitat/game_manager.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/time.h"
-#include "habitat/first_instance.h"
 #include "shell/sound/sound_manager.h"
 
 namespace _Emberwood::Scripts {
@@ -18,7 +18,7 @@ int& GameManager::FoodServeCount() {
 void GameManager::SetTargetFrameRate() { Time::SetTargetRate(30); }
 
 void GameManager::OnCreate() {
-  KeepFirstInstance(Instance, *this);
+  RegisterFirst(Instance, *this);
   SetTargetFrameRate();
 }
 
@@ -29,6 +29,6 @@ void GameManager::Start() {
   });
 }
 
-void PrefabManager::OnCreate() { KeepFirstInstance(Instance, *this); }
+void PrefabManager::OnCreate() { RegisterFirst(Instance, *this); }
 
 }  // namespace _Emberwood::Scripts

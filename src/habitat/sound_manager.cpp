@@ -1,10 +1,10 @@
 #include "habitat/sound_manager.h"
 
-#include "habitat/first_instance.h"
+#include "engine/scene/first_instance.h"
 
 namespace _Emberwood::Scripts {
 
-void SoundManager::OnCreate() { KeepFirstInstance(Instance, *this); }
+void SoundManager::OnCreate() { RegisterFirst(Instance, *this); }
 
 void AddSound() {
   constexpr int kFeedSounds = 6;

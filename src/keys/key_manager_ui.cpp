@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/decals.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/first_instance.h"
 #include "keys/pg_board.h"
 #include "keys/pg_board_loader.h"
 #include "shell/effects/effects.h"
@@ -10,11 +11,7 @@
 #include "shell/sound/sound_manager.h"
 
 void KeyManagerUI::OnCreate() {
-  if (Instance) {
-    object.Destroy();
-    return;
-  }
-  Instance = this;
+  if (!RegisterFirst(Instance, *this)) return;
   UpdateKeyCount();
   Listen(PGBoard::onUpdateKey, &KeyManagerUI::UpdateKeyCount);
 }

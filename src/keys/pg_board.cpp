@@ -142,7 +142,7 @@ void PGBoard::loadUnlockedKeys() {
 
 void PGBoard::updateCoinCounter() {
   crossBtn->object.SetActive(true);
-  txtResCount->text = std::to_string(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+  txtResCount->text = std::to_string(ResourcesData::Coins());
 }
 
 void PGBoard::OnClickedItemBtnClicked(Button& button) {

@@ -12,6 +12,7 @@
 #include "engine/scene/levels.h"
 #include "keys/key_manager_ui.h"
 #include "services/adverts/mobile_ads_manager.h"
+#include "services/counters.h"
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/creatures/skinned_mesh_flare_deformer.h"
 #include "shell/hub/ui_manager.h"
@@ -43,7 +44,7 @@ void GamePanel::Start() {
   txtTimeCounter->text = GetClockTimeString(totalTime);
   txtKilledScore->text = "0";
   txtLast10Sec->text = "10";
-  txtResource->text = std::to_string(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+  txtResource->text = std::to_string(ResourcesData::Coins());
 
   scoreSeq = tween::Sequence(*this)
                  .Append(tween::Fade(txtScoreIndicator, 1, 0.35f))
@@ -86,7 +87,7 @@ Routine GamePanel::CountDown() {
     }
 
     ShowTime();
-    const bool offersExtraTime = Prefs().GetInt("TotalGameCount", 1) >= TagManager::GetExtraTimeStartLevel();
+    const bool offersExtraTime = Marlo::TotalGameCount() >= TagManager::GetExtraTimeStartLevel();
     if (totalTime == 0 && offersExtraTime && !std::exchange(isExtraTimePopUpShowed, true)) {
       onGamPlayPaused(true);
       Instantiate(panelExtrasTimePrefab, UIManager::sharedInstance->GameCanvas.Get());

@@ -18,21 +18,17 @@
 #include "engine/scene/random.h"
 #include "services/adverts/mobile_ads_manager.h"
 #include "services/analytics/facebook_manager.h"
+#include "services/counters.h"
 #include "services/cross_promo/ad_loader.h"
 #include "services/cross_promo/ads_loader_mini.h"
 #include "services/telemetry/networking.h"
 #include "services/telemetry/user_stats.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/match_record.h"
 
 namespace {
 
-constexpr int kLastReportedGame = 15;
 constexpr int kLastReportedBattle = 20;
-
-void ReportActivity(const std::string& prefix) {
-  const int game = Prefs().GetInt("TotalGameCount", 1);
-  if (game <= kLastReportedGame) Marlo::Networking::getInstance().sendUserActivity(prefix + std::to_string(game));
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void GameManager::OnCreate() {
   if (!Instance) Instance = this;
   gameType = Prefs().GetString("GameType") == "Bonus" ? GameType::Bonus : GameType::Regular;
   if (!Prefs().HasKey(Constants::totalVictory)) Prefs().SetInt(Constants::totalVictory, 0);
-  TotalGameCount = Prefs().GetInt("TotalGameCount", 1);
+  TotalGameCount = Marlo::TotalGameCount();
 }
 
 void GameManager::Start() {
@@ -89,7 +85,7 @@ void GameManager::StartGame() {
   if (Marlo::AdsLoaderMini::Instance) Marlo::AdsLoaderMini::Instance->RemoveSmallAdPanel();
 
   Marlo::Networking::getInstance().send_unpaid_user_battle_status(1, 0, 0);
-  ReportActivity("BattleStart_");
+  MatchRecord::ReportStart();
 }
 
 void GameManager::ActivateEnvironment() {
@@ -109,7 +105,7 @@ void GameManager::ActivateEnvironment() {
 
 void GameManager::ReportEnd(bool isWin) const {
   Marlo::Networking::getInstance().send_unpaid_user_battle_status(0, isWin, !isWin);
-  ReportActivity(isWin ? "BattleWin_" : "Battleloose_");
+  MatchRecord::ReportEnd(isWin);
 
   const int battles = Prefs().GetInt("AllBattleCount") + 1;
   if (battles <= kLastReportedBattle)

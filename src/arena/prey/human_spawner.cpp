@@ -3,20 +3,16 @@
 #include "arena/match/game_manager.h"
 #include "core/tag_manager.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
 #include "keys/key_manager_ui.h"
+#include "services/counters.h"
 
-void HumanSpawner::OnCreate() {
-  if (Instance) {
-    object.Destroy();
-    return;
-  }
-  Instance = this;
-}
+void HumanSpawner::OnCreate() { RegisterFirst(Instance, *this); }
 
 void HumanSpawner::Start() {
   InitSpawner(DesiredFishAmount);
-  if (Prefs().GetInt("TotalGameCount", 1) < TagManager::GetCollectKeyStartLevel()) {
+  if (Marlo::TotalGameCount() < TagManager::GetCollectKeyStartLevel()) {
     KeyManagerUI::Instance->KeyBarSetActive(false);
   } else {
     SpawnKey();

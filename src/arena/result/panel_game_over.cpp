@@ -22,6 +22,7 @@
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/theme.h"
+#include "shell/match_record.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
@@ -49,7 +50,7 @@ void PanelGameOver::AssignMyValues(int type) {
   gameStatus = type;
   ShowOutcome();
   if (type != GameOverType::KilledInAction || TagManager::IsKilledInActionLevelProgressionEnabled()) {
-    Prefs().SetInt(Constants::totalVictory, Prefs().GetInt(Constants::totalVictory) + 1);
+    MatchRecord::CountVictory();
   }
   ShowRanking();
 
@@ -115,7 +116,7 @@ void PanelGameOver::Start() {
 }
 
 void PanelGameOver::ShowBalance() {
-  const int coins = ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex);
+  const int coins = ResourcesData::Coins();
   txtCoinsValue->text = txtPlayerCoinB->text = StorePanel::GetStringFromValue(coins);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/kit.h"
+#include "shell/match_record.h"
 #include "shell/sound/sound_manager.h"
 
 void VictoryPanel::AssignValues(int type) {
@@ -26,7 +27,7 @@ void VictoryPanel::AssignValues(int type) {
   }
 
   SoundManager::sharedInstance->PlayVictorySFX();
-  Prefs().SetInt(Constants::totalVictory, Prefs().GetInt(Constants::totalVictory) + 1);
+  MatchRecord::CountVictory();
   if (type == GameOverType::RegularWin) MapManager::Instance->SetGameCount();
 }
 
@@ -39,8 +40,7 @@ void VictoryPanel::Start() {
   rewardAmount = GameManager::Instance->PlayerShark().score + kBaseReward;
   txtresourceValue->text = std::to_string(rewardAmount);
   txtresourceValueMultiplied->text = std::to_string(rewardAmount * Multiplier);
-  txtResourceBar->text =
-      StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
+  txtResourceBar->text = StorePanel::GetStringFromValue(ResourcesData::Coins());
   tween::Sequence(*this)
       .Append(tween::Scale(btnClaimAd->object, 0.8f, 0.7f))
       .Append(tween::Scale(btnClaimAd->object, 1, 0.5f))

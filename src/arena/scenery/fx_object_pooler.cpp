@@ -2,13 +2,10 @@
 
 #include "arena/hud/game_panel.h"
 #include "arena/sharks/player_controller.h"
+#include "engine/scene/first_instance.h"
 
 void FXObjectPooler::Start() {
-  if (Instance) {
-    object.Destroy();
-    return;
-  }
-  Instance = this;
+  if (!RegisterFirst(Instance, *this)) return;
   object.KeepAcrossLevels();
 
   const BuildScope scope;

@@ -3,6 +3,7 @@
 #include "core/tag_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
 
 void RandomWaterColor::SetWaterColor(const Material& waterMat) { SetMaterialInChildren(object, waterMat); }
@@ -15,11 +16,7 @@ void RandomWaterColor::SetWaterColor(int _colorIndex) {
 }
 
 void SeaBeachManager::OnCreate() {
-  if (Instance) {
-    object.Destroy();
-    return;
-  }
-  Instance = this;
+  if (!RegisterFirst(Instance, *this)) return;
 
   for (const SeaBeach& beach : SeaBeachList) beach.seaBeah->SetActive(false);
   if (TagManager::GetWaterReflectionAndSharkShaderTexture() != 0) return;

@@ -60,6 +60,8 @@ void ResourcesData::AddList(std::string_view list, int64_t factor) {
 
 int ResourcesData::AmountOfResources(int resid) const { return GetResourceInfo(resid).amount; }
 
+int ResourcesData::Coins() { return sharedManager().AmountOfResources(ResourceIndex::coinsIndex); }
+
 DBResourceInfo ResourcesData::GetResourceInfo(int resid) const {
   const auto balance = std::ranges::find(allResourceInfo, resid, &DBResourceInfo::resid);
   return balance == allResourceInfo.end() ? DBResourceInfo{} : *balance;

@@ -28,6 +28,7 @@ class ResourcesData : public sigc::trackable {
   void AddResourceDouble(std::string_view strResourceValue);
 
   int AmountOfResources(int resid) const;
+  static int Coins();
   /// An empty record for an id without a row.
   DBResourceInfo GetResourceInfo(int resid) const;
   float BucksValueForResource(int resid) const;

@@ -1,12 +1,12 @@
 #include "habitat/coins/resource_claim_animation.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
-#include "habitat/first_instance.h"
 
 namespace _Emberwood::Scripts {
 
-void ResourceClaimAnimation::OnCreate() { KeepFirstInstance(Instance, *this); }
+void ResourceClaimAnimation::OnCreate() { RegisterFirst(Instance, *this); }
 
 void ResourceClaimAnimation::PlayClaimAnim() {
   const Ref<Object> coin = Instantiate(_uiCoinPrefab, object.Position(), kNoRotation, &object);

@@ -5,9 +5,7 @@
 
 namespace _Emberwood::Scripts {
 
-int ResourceManager::GetCurrentCoin() {
-  return ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex);
-}
+int ResourceManager::GetCurrentCoin() { return ResourcesData::Coins(); }
 
 void ResourceManager::SaveCurrentCoin(int value) {
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, value, true);

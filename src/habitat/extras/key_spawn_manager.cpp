@@ -1,13 +1,13 @@
 #include "habitat/extras/key_spawn_manager.h"
 
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
-#include "habitat/first_instance.h"
 #include "keys/pg_board.h"
 #include "keys/pg_board_loader.h"
 
 namespace _Emberwood::Scripts {
 
-void KeySpawnManager::OnCreate() { KeepFirstInstance(Instance, *this); }
+void KeySpawnManager::OnCreate() { RegisterFirst(Instance, *this); }
 
 void KeySpawnManager::Start() { Listen(PGBoard::onUpdateKey, &KeySpawnManager::LoadPgBoard); }
 

@@ -20,10 +20,7 @@ void PanelQuest::Start() {
   myScoller->Reload();
 }
 
-void PanelQuest::ShowBalance() {
-  txtTotalCoins->text =
-      StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
-}
+void PanelQuest::ShowBalance() { txtTotalCoins->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
 
 void PanelQuest::CrossCallBack() {
   PlayTapSound();

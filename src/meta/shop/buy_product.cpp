@@ -48,10 +48,7 @@ void BuyProduct::Start() {
   myScroller->Reload();
 }
 
-void BuyProduct::UpdateScoreBar() {
-  txtCoin->text =
-      StorePanel::GetStringFromValue(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
-}
+void BuyProduct::UpdateScoreBar() { txtCoin->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
 
 void BuyProduct::CrossCallback() {
   PlayTapSound();

@@ -20,8 +20,6 @@ constexpr int kPricePerCreatureOwned = 100;
 constexpr int kJumps = 11;
 constexpr float kJumpSeconds = 0.15f;
 
-int Coins() { return ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex); }
-
 }  // namespace
 
 void PanelZAVBuyProduct::Start() {
@@ -40,7 +38,7 @@ void PanelZAVBuyProduct::Start() {
 
 void PanelZAVBuyProduct::ShowPrice() {
   buyProductValue = static_cast<int>(AppDelegate::sharedManager().allProductData.size()) * kPricePerCreatureOwned;
-  txtCoinsValue->text = StorePanel::GetStringFromValue(Coins());
+  txtCoinsValue->text = StorePanel::GetStringFromValue(ResourcesData::Coins());
   txtBuyProductValue->text = std::to_string(buyProductValue);
   btnBuyProduct->object.SetActive(CanPay());
   btnNotBuyProduct->object.SetActive(!CanPay());
@@ -53,7 +51,7 @@ void PanelZAVBuyProduct::ShowSelectedModel() {
   animProduct->Show(model.SetLocalPosition({0, 9.63f, -1}).SetLocalRotation(Euler(28, 151, 23)));
 }
 
-bool PanelZAVBuyProduct::CanPay() const { return Coins() >= buyProductValue; }
+bool PanelZAVBuyProduct::CanPay() const { return ResourcesData::Coins() >= buyProductValue; }
 
 int PanelZAVBuyProduct::CellCount() {
   return (static_cast<int>(allProductInfo.size()) + numberOfProductInCell - 1) / numberOfProductInCell;

@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/levels.h"
 #include "minigames/gulpfin/player.h"
 #include "minigames/gulpfin/player_controller_gf.h"
 #include "minigames/gulpfin/progress_bars.h"
 #include "minigames/gulpfin/time_counter.h"
-#include "minigames/match_record.h"
-#include "minigames/sole_instance.h"
 #include "services/telemetry/user_stats.h"
+#include "shell/match_record.h"
 
 using Gulpfin::ResultType;
 
@@ -29,7 +29,7 @@ void GameUI::GillForgeGameOver(ResultType result) {
 }
 
 void GameManagerGF::OnCreate() {
-  if (BecomeSoleInstance(*this) && timeCounter) timeCounter->totalTime = gameDuration;
+  if (RegisterFirst(Instance, *this) && timeCounter) timeCounter->totalTime = gameDuration;
 }
 
 void GameManagerGF::StartGame() {

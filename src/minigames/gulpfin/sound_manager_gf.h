@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/first_instance.h"
 #include "minigames/mode_sound.h"
-#include "minigames/sole_instance.h"
 
 /// Gulpfin's music, which starts with the level, and its effects.
 class SoundManagerGF : public ModeSound {
@@ -27,6 +27,6 @@ class SoundManagerGF : public ModeSound {
 
  private:
   void OnCreate() override {
-    if (BecomeSoleInstance(*this)) PlayBackGroundAudio();
+    if (RegisterFirst(Instance, *this)) PlayBackGroundAudio();
   }
 };

@@ -4,7 +4,7 @@
 #include "engine/scene/random.h"
 #include "keys/key_manager_ui.h"
 #include "minigames/gulpfin/player_controller_gf.h"
-#include "minigames/match_record.h"
+#include "services/counters.h"
 
 namespace Gulpfin {
 namespace {
@@ -33,7 +33,7 @@ void SpawnManager::SpawnSchool(int amount) {
 }
 
 void SpawnManager::PlaceKey() {
-  if (TagManager::GetCollectKeyStartLevel() >= MatchRecord::TotalGameCount()) {
+  if (TagManager::GetCollectKeyStartLevel() >= Marlo::TotalGameCount()) {
     KeyManagerUI::Instance->KeyBarSetActive(false);
     return;
   }

@@ -2,13 +2,14 @@
 
 #include "core/constants.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/levels.h"
 #include "minigames/gulpfin/game_manager_gf.h"
-#include "minigames/match_record.h"
 #include "minigames/reefbite/player_controller.h"
 #include "minigames/rivals/bot_spawners.h"
-#include "minigames/sole_instance.h"
+#include "services/counters.h"
 #include "services/cross_promo/ad_loader.h"
+#include "shell/match_record.h"
 
 namespace Reefbite2 {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kDeathSeconds = 2.5f;
 
 }  // namespace
 
-void GameManager::OnCreate() { BecomeSoleInstance(*this); }
+void GameManager::OnCreate() { RegisterFirst(Instance, *this); }
 
 void GameManager::TapToPlay() {
   player->SetEnabled(true);
@@ -37,7 +38,7 @@ void GameManager::EndGame(ResultType result) {
   if (isGameOver) return;
 
   MatchRecord::CountVictory();
-  Prefs().SetInt(Constants::gamePlayCounterTidemaw, Prefs().GetInt(Constants::gamePlayCounterTidemaw) + 1);
+  Marlo::RaiseCounter(Constants::gamePlayCounterTidemaw);
   gameEnd.emit(result);
   isGameOver = true;
 

@@ -1,11 +1,11 @@
 #include "minigames/reefbite/rb_health_bar.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/time.h"
 #include "minigames/reefbite/game_manager.h"
 #include "minigames/reefbite/player_controller.h"
 #include "minigames/reefbite/sound_manager.h"
-#include "minigames/sole_instance.h"
 
 namespace Reefbite2 {
 namespace {
@@ -16,7 +16,7 @@ constexpr float kPulseSeconds = 0.25f;
 }  // namespace
 
 void RB_HealthBar::OnCreate() {
-  if (!BecomeSoleInstance(*this)) return;
+  if (!RegisterFirst(Instance, *this)) return;
 
   damageImage->color = damagedColor = WithAlpha(damageImage->color, 0);
   baseScale = healthIcon->LocalScale();

@@ -1,12 +1,12 @@
 #include "minigames/reefbite/sound_manager.h"
 
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
 #include "minigames/reefbite/game_manager.h"
-#include "minigames/sole_instance.h"
 
 namespace Reefbite2 {
 
-void SoundManager::OnCreate() { BecomeSoleInstance(*this); }
+void SoundManager::OnCreate() { RegisterFirst(Instance, *this); }
 
 void SoundManager::Start() {
   PlayStartBackGroundAudio();

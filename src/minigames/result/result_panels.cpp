@@ -33,9 +33,7 @@ void MiniGameResultPanel::Start() {
   Marlo::RateGame::Instance().RateGameIfEligibleAtDelay(1);
 }
 
-void MiniGameResultPanel::ShowBalance() {
-  txtResource->text = std::to_string(ResourcesData::sharedManager().AmountOfResources(ResourceIndex::coinsIndex));
-}
+void MiniGameResultPanel::ShowBalance() { txtResource->text = std::to_string(ResourcesData::Coins()); }
 
 void MiniGameResultPanel::PlayButtonSound() const { PlayTapSound(); }
 

@@ -1,8 +1,8 @@
 #include "services/adverts/applovin_controller.h"
 
+#include "engine/scene/first_instance.h"
 #include "platform/ad_mediation.h"
 #include "services/adverts/ad_placement.h"
-#include "services/service_component.h"
 
 namespace Marlo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/first_instance.h"
 #include "services/adverts/i_ads.h"
-#include "services/service_component.h"
 
 namespace Marlo {
 

@@ -2,10 +2,10 @@
 
 #include "core/tag_manager.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/first_instance.h"
 #include "platform/analytics.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/local_clock.h"
-#include "services/service_component.h"
 
 namespace Marlo {
 namespace {

@@ -1,12 +1,12 @@
 #include "services/cross_promo/ad_loader.h"
 
+#include "engine/scene/first_instance.h"
 #include "engine/scene/levels.h"
 #include "engine/video/video_player.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/cross_promo/ad_view.h"
 #include "services/cross_promo/ads_library.h"
 #include "services/cross_promo/cross_promo_report.h"
-#include "services/service_component.h"
 
 namespace Marlo {
 namespace {

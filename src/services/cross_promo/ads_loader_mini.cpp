@@ -1,10 +1,10 @@
 #include "services/cross_promo/ads_loader_mini.h"
 
 #include "core/constants.h"
+#include "engine/scene/first_instance.h"
 #include "engine/video/video_player.h"
 #include "services/counters.h"
 #include "services/cross_promo/ads_library.h"
-#include "services/service_component.h"
 
 namespace Marlo {
 

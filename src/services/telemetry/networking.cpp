@@ -22,7 +22,6 @@ int Sessions() { return Prefs().GetInt(kSessionsKey); }
 std::string FirstPlayed() { return Prefs().GetString(kFirstPlayedKey, "0"); }
 std::string SessionStart() { return Prefs().GetString(kSessionStartKey, "0"); }
 int64_t SessionSeconds() { return int64_t{AppDelegate::GetTime()} - TryParseInt(SessionStart()).value_or(0); }
-int Coins() { return ResourcesData::sharedManager().AmountOfResources(1); }
 
 /// The keys under which an advert record carries its source and its time; the server knows "0" as no column.
 struct StepKeys {
@@ -75,7 +74,7 @@ void Networking::sendUserActivity(std::string_view activityName) {
           {"Last_Played", AppDelegate::GetTime()},
           {activityName, SessionSeconds() + 1},
           {"userLevel", TotalGameCount()},
-          {"User_Coins", Coins()},
+          {"User_Coins", ResourcesData::Coins()},
           {"User_Foods", 0},
           {"User_Bucks", 0},
           {"User_DomainId", device.domain},
@@ -97,7 +96,7 @@ void Networking::sendUnPaidUserCurrentStatus() {
       {"Last_Purchase_Item", 0},
       {"Last_Purchase_Price", 0},
       {"User_Level", TotalGameCount()},
-      {"User_Coins", Coins()},
+      {"User_Coins", ResourcesData::Coins()},
       {"User_Foods", 0},
       {"User_Bucks", 0},
       {"User_Energy", 0},
@@ -127,7 +126,7 @@ void Networking::send_unpaid_user_battle_status(int p_attempt, int p_win, int p_
       {"Win", p_win},
       {"Total_Sessions", Sessions()},
       {"User_Bucks", 0},
-      {"User_Coins", Coins()},
+      {"User_Coins", ResourcesData::Coins()},
       {"User_Energy", 0},
       {"User_Foods", 0},
       {"User_Level", TotalGameCount()},
@@ -165,7 +164,7 @@ void Networking::sendUserAdStatus(const AdStatus& status, std::string_view sourc
       {keys.source, source},
       {"os_version", device.appVersion},
       {"user_bucks", 0},
-      {"user_coins", Coins()},
+      {"user_coins", ResourcesData::Coins()},
       {"user_foods", 0},
       {"user_level", TotalGameCount()},
       {keys.time, SessionSeconds()},
@@ -196,7 +195,7 @@ void Networking::sendUserCrossPromoAdStatus(const CrossPromoStatus& status, std:
       {"os_version", device.os},
       {"appversion", device.appVersion},
       {"user_bucks", 0},
-      {"user_coins", Coins()},
+      {"user_coins", ResourcesData::Coins()},
       {"user_foods", 0},
       {"user_level", TotalGameCount()},
       {keys.time, SessionSeconds()},

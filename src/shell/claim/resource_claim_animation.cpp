@@ -4,6 +4,7 @@
 #include "core/store_panel.h"
 #include "data/player/resource_utility.h"
 #include "data/player/resources_data.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/input.h"
 #include "engine/scene/random.h"
 #include "services/haptics/haptic_controller.h"
@@ -28,13 +29,7 @@ void Show(const Ref<Object>& counter, std::string text) {
 
 }  // namespace
 
-void ResourceClaimAnimation::OnCreate() {
-  if (Instance) {
-    object.Destroy();
-    return;
-  }
-  Instance = this;
-}
+void ResourceClaimAnimation::OnCreate() { RegisterFirst(Instance, *this); }
 
 void ResourceClaimAnimation::OnDestroy() {
   while (!owed.empty()) Credit(GrantRef(owed.front()));

@@ -7,6 +7,7 @@
 #include "data/creatures/objects.h"
 #include "data/creatures/product_data.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
 #include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/creature_template.h"
@@ -17,11 +18,7 @@
 #include "shell/shell_hooks.h"
 
 void AnimPreFabsList::OnCreate() {
-  if (Instance) {
-    object.Destroy();
-    return;
-  }
-  Instance = this;
+  if (!RegisterFirst(Instance, *this)) return;
   object.KeepAcrossLevels();
 
   animPrefabs.push_back(CreatureTemplate(AppDelegate::startProductId));

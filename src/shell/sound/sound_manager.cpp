@@ -1,5 +1,6 @@
 #include "shell/sound/sound_manager.h"
 
+#include "engine/scene/first_instance.h"
 #include "engine/scene/random.h"
 
 SoundRef SoundManager::Clip(const std::string& name) { return Resources::LoadSound("Sounds/Main/" + name); }
@@ -10,13 +11,7 @@ std::vector<SoundRef> SoundManager::Clips(const std::string& stem, int count) {
   return clips;
 }
 
-void SoundManager::OnCreate() {
-  if (sharedInstance) {
-    object.Destroy();
-    return;
-  }
-  sharedInstance = this;
-}
+void SoundManager::OnCreate() { RegisterFirst(sharedInstance, *this); }
 
 void SoundManager::PlayMusic(const SoundRef& music) {
   backgroundAudioSource->clip = music;
