@@ -23,7 +23,7 @@ REGIONS = [
         stand(coral(PURPLE), 78, 190, 0.8, -12) + stand(coral(CORAL), 130, 188, 1.35) + stand(coral(GOLD), 184, 196, 0.68, 14),
         stand(kelp(), 76, 186, 0.95) + stand(kelp(), 182, 186, 0.8, flip=True) + stand(clam(), 128, 200, 0.95),
         stand(castle(), 128, 194, 1.25) + stand(coral(ORANGE), 62, 202, 0.5, -10)]),
-    Region(("#3C8CB4", "#7A4A8C"), "#F0A080", "#75607F", (ORANGE, RED, GOLD), [
+    Region(("#2C6CA8", "#5A2C78"), "#FF9A68", "#E0A888", (ORANGE, RED, GOLD), [
         stand(rock("#8A6478"), 100, 188, 1) + stand(crystals(ORANGE), 160, 198, 0.85),
         stand(galleon(), 122, 190, 1.35, -9) + put(things.chest(is_open=True), 184, 188, 0.44, 6),
         stand(volcano(), 128, 194, 1.5)]),

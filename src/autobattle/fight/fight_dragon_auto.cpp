@@ -82,7 +82,8 @@ Routine FightDragonAuto::Fight() {
       LoadWinLoose(selectedSide == Side::Owned);
       co_return;
     }
-    co_await Exchange();
+    Routine exchange = selectedSide == Side::Owned ? OwnedFight() : OpponentFight();
+    co_await exchange;
   }
 }
 
@@ -99,7 +100,7 @@ bool FightDragonAuto::startFight() {
   const auto [side, index] = allFighterList[selectedFighterIndex];
   const bool isOwned = side == Side::Owned;
   selectedSide = side;
-  const int target = campaign::ChooseTarget(HealthsOf(isOwned ? opponentDragon : ownedDragon));
+  const int target = isOwned ? GetOpponentForOwnedHit() : GetOwnedForOpponentHit();
   if (target == -1) return false;
 
   selectedOwnedDragon = isOwned ? index : target;
@@ -109,12 +110,11 @@ bool FightDragonAuto::startFight() {
   return true;
 }
 
-Routine FightDragonAuto::Exchange() {
-  FighterObjects& owned = *ownedDragon[selectedOwnedDragon];
-  FighterObjects& opponent = *opponentDragon[selectedOpponentDragon];
-  FighterObjects& attacker = selectedSide == Side::Owned ? owned : opponent;
-  FighterObjects& target = selectedSide == Side::Owned ? opponent : owned;
+int FightDragonAuto::GetOpponentForOwnedHit() const { return campaign::ChooseTarget(HealthsOf(opponentDragon)); }
 
+int FightDragonAuto::GetOwnedForOpponentHit() const { return campaign::ChooseTarget(HealthsOf(ownedDragon)); }
+
+Routine FightDragonAuto::Exchange(FighterObjects& attacker, FighterObjects& target) {
   Lunge(attacker, target);
   co_await Seconds(0.4f);
 

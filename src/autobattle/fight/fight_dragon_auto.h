@@ -51,7 +51,14 @@ class FightDragonAuto : public Component {
   bool setNextFighterForFight();
   /// Pairs the acting fighter with a target; false when no enemy is left.
   bool startFight();
-  Routine Exchange();
+  int GetOpponentForOwnedHit() const;
+  int GetOwnedForOpponentHit() const;
+  Routine OwnedFight() { return Exchange(*ownedDragon[selectedOwnedDragon], *opponentDragon[selectedOpponentDragon]); }
+  Routine OpponentFight() {
+    return Exchange(*opponentDragon[selectedOpponentDragon], *ownedDragon[selectedOwnedDragon]);
+  }
+  /// The teams keep both fighters alive for as long as it runs.
+  Routine Exchange(FighterObjects& attacker, FighterObjects& target);
   void Lunge(FighterObjects& attacker, const FighterObjects& target);
   void Hit(FighterObjects& attacker, FighterObjects& target);
   static void Reset(FighterObjects& attacker);

@@ -27,7 +27,7 @@ constexpr float kHover = 0.5f;
 /// The player's side as seen, in canvas units from the middle; the opponents mirror it. Everyone has a row to
 /// themselves, so that no bar covers a fighter, and the two who take most blows stand forward.
 constexpr std::array<Vec2, 6> kFormation{
-    {{-132, 35}, {-132, -120}, {-160, 190}, {-160, -275}, {-176, 345}, {-176, -430}}};
+    {{-146, 35}, {-146, -120}, {-168, 190}, {-168, -275}, {-180, 345}, {-180, -430}}};
 
 Vec3 OnField(Vec2 seen) { return Vec3(seen.x, 0, seen.y / std::sin(glm::radians(kCameraPitch))) * kUnit; }
 
@@ -82,11 +82,11 @@ void BuildFighterNode(Object& root) {
 
   Canvas& plate = AddWorldCanvas(root, "plate", {220, 60}, kUnit);
   plate.facesCamera = true;
-  plate.object.SetLocalPosition({0, 0.76f, 0});
-  node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({16, 0}, {164, 30}));
+  plate.object.SetLocalPosition({0, 0.72f, 0});
+  node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({22, -9}, {150, 21}));
   Object& bar = *node.imgProgressBar->object.Parent();
   node.imgProgressBarBack = bar.Require<Image>();
-  node.lblHealth = kit::Heading(bar, "lblHealth", Fill(20, 0, 8, 0), "", 21);
+  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, 4), "", 21);
   node.imgLevelShow = AddImage(plate.object, "imgLevelShow", At({-74, 0}, Vec2(72)));
   node.imgLevelShow->object.SetLocalScale(0.68f);
   node.lblLevel = kit::Heading(node.imgLevelShow->object, "lblLevel", Fill(10), "", 38);

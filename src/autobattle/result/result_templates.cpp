@@ -15,7 +15,7 @@ struct ResultLook {
 
 /// What both results have: the balances, an emblem on its rays, and a titled panel, which it answers.
 Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
-  kit::Backdrop(result.object, 0.66f);
+  kit::Backdrop(result.object, 0.8f);
   Object& column = kit::Column(result.object);
   kit::Sunburst(column, At({0, 250}, Vec2(620)), look.rays);
   kit::PopIn(kit::Picture(column, "emblem", At({0, 290}, {360, 300}),
@@ -63,7 +63,7 @@ Template FightLooseTemplate() {
     Object& panel = AddResultFrame(result, {"DEFEAT", "emblem-loss", theme::kDanger, WithAlpha(theme::kPlain, 0.3f)});
     kit::Body(panel, "txtAdvice", At({0, 142}, {480, 76}), "Grow stronger, or bring more friends to the fight!", 30);
     result.btnLevelUp = kit::PushButton(panel, "btnLevelUp", At({0, 36}, {400, 104}),
-                                        {.label = "LEVEL UP", .icon = "upgrade", .color = theme::kGo});
+                                        {.label = "LEVEL UP", .icon = "power", .color = theme::kGo});
     kit::Pulse(result.btnLevelUp->object);
     result.btnSummon = kit::PushButton(panel, "btnSummon", At({0, -78}, {400, 92}),
                                        {.label = "SUMMON", .icon = "egg", .color = theme::kCoins});
