@@ -102,6 +102,15 @@ TEST_F(Extras, TheFifthMealDropsAKeyAndTheThirdKeyOpensOneBoard) {
   EXPECT_EQ(The("Canvas").GetAllInChildren<PGBoard>().size(), 1);
 }
 
+TEST_F(Extras, TheCoinBarShowsWhatTheKeyBoardHasPaid) {
+  Enter();
+  PGBoard::addUnlockedKeysAmount(3);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.TryTap("PGBoard/0") && game.Coins() > 0; }, 5));
+  PGBoard::Instance->crossCallBack();
+  game.Wait(1);
+  EXPECT_EQ(game.Text("textCoinValue"), std::to_string(game.Coins()));
+}
+
 TEST_F(Extras, TheCoinBarCanCountUpAndAClaimFliesTenCoinsAtMost) {
   Enter();
   int arrivals = 0;

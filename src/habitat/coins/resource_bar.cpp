@@ -1,12 +1,16 @@
 #include "habitat/coins/resource_bar.h"
 
 #include "habitat/coins/resource_manager.h"
+#include "keys/pg_board.h"
 
 namespace _Emberwood::Scripts {
 
 void ResourceBar::Start() {
   Listen(ResourceManager::OnCoinUpdate, &ResourceBar::UpdateResourceBar);
-  UpdateResourceBar(ResourceManager::GetCurrentCoin(), false);
+  const auto showBalance = [this] { UpdateResourceBar(ResourceManager::GetCurrentCoin(), false); };
+  showBalance();
+  // The key board pays straight into the wallet.
+  Listen(PGBoard::onOpenClose, [showBalance](bool /*isOpen*/) { showBalance(); });
 }
 
 void ResourceBar::UpdateResourceBar(int coinValue, bool shouldAnimateText) {

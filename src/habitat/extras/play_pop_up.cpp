@@ -4,6 +4,7 @@
 #include "core/tag_manager.h"
 #include "data/app_delegate.h"
 #include "data/creatures/db_product_info.h"
+#include "data/player/resource_utility.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "shell/hub/scene_loader_helper.h"
@@ -13,8 +14,9 @@ namespace _Emberwood::Scripts {
 
 void PlayPopUp::Init(Products& products) {
   _products = products;
-  imgCreature->sprite = Resources::LoadSprite("Animal/Icon/i" + products._productId);
-  txtName->text = DBProductInfo::GetProductInfo(ParseInt(products._productId)).product_name;
+  const int creature = ParseInt(products._productId);
+  imgCreature->sprite = ResourceUtility::GetIcon(creature);
+  txtName->text = DBProductInfo::GetProductInfo(creature).product_name;
 }
 
 void PlayPopUp::Start() {

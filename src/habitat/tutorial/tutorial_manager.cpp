@@ -6,12 +6,12 @@ namespace _Emberwood::Scripts {
 
 namespace {
 
-constexpr char kCompleteKey[] = "TutorialComplete";
+constexpr char tutorialCompleteKey[] = "TutorialComplete";
 constexpr Color kGrey = Rgb(0x808080);
 
 }  // namespace
 
-bool TutorialManager::IsComplete() { return Prefs().GetInt(kCompleteKey) == 1; }
+bool TutorialManager::IsComplete() { return Prefs().GetInt(tutorialCompleteKey) == 1; }
 
 void TutorialManager::OnCreate() {
   Instance = this;
@@ -38,7 +38,7 @@ void TutorialManager::EndTutorial() {
   _directionIndicator->SetActive(false);
   // A creature can be fed in two trips, without the second step ever coming.
   secondFoodDeliveryPoint->SetActive(true);
-  Prefs().SetInt(kCompleteKey, 1);
+  Prefs().SetInt(tutorialCompleteKey, 1);
 }
 
 void TutorialManager::PointAt(size_t arrow) {
