@@ -53,6 +53,12 @@ TEST_F(GulpfinSharkTest, LeapsOnceADiveAndFallsBackIn) {
   }
 }
 
+TEST_F(GulpfinSharkTest, SteeringAndLeapingPileUpNoTweens) {
+  StartGulpfin();
+  EXPECT_LE(MostTweensAddedBySwimming(), 5);
+  EXPECT_TRUE(GulpfinShark().played);
+}
+
 TEST_F(GulpfinSharkTest, GrowsAndEvolvesFiveTimesAndThenWins) {
   StartGulpfin();
   PlayerControllerGF& shark = GulpfinShark();

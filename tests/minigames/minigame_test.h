@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/timeline.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "minigames/contacts.h"
@@ -73,6 +74,22 @@ class MiniGameTest : public GameTest {
       SidePilot::Steer(direction);
       game.RunFrame();
     }
+  }
+
+  /// The most tweens that play at once while the shark zigzags and then leaps, beyond those of the level at rest.
+  int MostTweensAddedBySwimming() {
+    const auto playing = [] { return static_cast<int>(Timeline::Playing().size()); };
+    const int atRest = playing();
+    int most = 0;
+    Shark().SetPosition({0, 8, 0});
+    for (const Vec2& direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0.4f, 1), Vec2(0.4f, 1)}) {
+      for (int frame = 0; frame < 40; ++frame) {
+        SidePilot::Steer(direction);
+        game.RunFrame();
+        most = std::max(most, playing() - atRest);
+      }
+    }
+    return most;
   }
 
   static Object& Shark() { return *Ref<Object>(FindByName("Player")); }

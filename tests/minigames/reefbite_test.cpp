@@ -1,3 +1,5 @@
+#include "core/constants.h"
+#include "data/creatures/product_data.h"
 #include "engine/scene/time.h"
 #include "minigame_test.h"
 #include "minigames/reefbite/rb_health_bar.h"
@@ -27,6 +29,39 @@ TEST_F(ReefbiteTest, TheSharkCruisesAfterTheTapButHungerAndBotsWaitForATouch) {
   EmptyTheSea();
   game.Wait(4);
   EXPECT_NEAR(Hunger().current, Hunger().maximum - 2, 0.05f);
+}
+
+TEST_F(ReefbiteTest, TheSharkIsTheSelectedCreatureAndItsWeaponCanBePutAway) {
+  LaunchToStartScreen();
+  ProductData::CreateProductInDatabase(2375, false, 1, "");
+  Prefs().SetInt(Constants::SelectedProdcutId, 2375);
+  Enter(kLevel);
+  auto& loader = Shark().Require<PlayerInitialization>();
+  Object& model = *loader.playerObj;
+  EXPECT_EQ(model.name, "2375");
+  EXPECT_EQ(model.Position(), Shark().Position());
+  EXPECT_EQ(model.GetInChildren<Collider>(), nullptr);
+
+  Object& spare = model.AddChild("WEAPON");
+  spare.SetActive(false);
+  const Object& held = model.AddChild("Weapon");
+  for (const bool on : {false, true}) {
+    loader.WeaponSetActive(on);
+    EXPECT_EQ(held.IsActive(), on);
+    EXPECT_FALSE(spare.IsActive());
+  }
+
+  loader.SetPlayer();
+  EXPECT_NEAR(glm::length(loader.playerObj->Position()), 0, 1e-4f);
+  EXPECT_NEAR(loader.playerObj->WorldScale().x, 2, 1e-4f);
+}
+
+TEST_F(ReefbiteTest, SteeringLeapingAndStarvingPileUpNoTweens) {
+  StartReefbite();
+  Hunger().current = 5;
+  EXPECT_LE(MostTweensAddedBySwimming(), 5);
+  EXPECT_TRUE(ReefbiteShark().playedAgain);
+  EXPECT_TRUE(Hunger().starveImage->IsActive());
 }
 
 TEST_F(ReefbiteTest, WhatItMeetsFeedsOrHurtsIt) {

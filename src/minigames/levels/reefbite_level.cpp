@@ -1,5 +1,3 @@
-#include "data/creatures/objects.h"
-#include "data/creatures/product_data.h"
 #include "minigames/contacts.h"
 #include "minigames/gulpfin/game_manager_gf.h"
 #include "minigames/levels/hud_parts.h"
@@ -39,17 +37,17 @@ const SeaLook kKelpCoast{.name = "Kelp",
 const std::vector<Vec2> kJellyfish{{-128, -16}, {-102, 10}, {-72, -12}, {-44, -22}, {-34, 4},  {28, -34},
                                    {34, -6},    {62, 6},    {70, -30},  {104, 10},  {132, -12}};
 
-/// The player's selected creature, in the skin of its age.
+/// The player's selected creature. The shark has colliders of its own, so every age is brought to their size.
 void AddModelOfChoice(PlayerController& shark) {
-  const DBMyProduct& creature = ProductData::GetSelectedProductData()->myProduct;
-  const int age = Objects::ProductAgeLevel(creature);
-  Object& model = AddSharkModel(*shark.mainplayerObj, creature.productid, age >= 7 ? 'c' : age >= 4 ? 'b' : 'a');
-  shark.playerAnimator = model.Require<Animator>();
-  shark.playerRenderer = model.Require<MeshRenderer>();
-
   auto& loader = shark.object.Add<PlayerInitialization>();
   loader.playerContainer = shark.mainplayerObj;
-  loader.playerObj = model;
+  loader.SetPlayer();
+
+  Object& model = loader.playerObj->SetLocalPosition({}).SetLocalScale(1);
+  model.Child(0).SetLocalScale(1);
+  for (Collider* collider : model.GetAllInChildren<Collider>()) collider->object.Destroy();
+  shark.playerAnimator = model.GetInChildren<Animator>();
+  shark.playerRenderer = model.GetInChildren<MeshRenderer>();
 }
 
 PlayerController& AddPlayer(const Sea& sea) {

@@ -47,7 +47,8 @@ void SwimmingShark::Swim() {
   }
 
   KeepInside();
-  if (glm::distance(Input::Position(), mouseStartPos) < maxDragDistance) {
+  const float currentDragDistance = glm::distance(Input::Position(), mouseStartPos);
+  if (currentDragDistance < maxDragDistance) {
     Cruise();
   } else if (fj) {
     Steer();
