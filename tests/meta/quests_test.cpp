@@ -31,6 +31,19 @@ TEST_F(Quests, ReachedStepsArePaidOneATapAndOnlyOnce) {
   EXPECT_EQ(AppDelegate::sharedManager().allQuestData.at(Rivals)->GetCurrentClaimIndex(), -1);
 }
 
+TEST_F(Quests, ADoubleTapOnTheLastDueClaimDoesNotFollowTheGuideThatReplacesIt) {
+  Arrive();
+  QuestData::CheckQuestCompletion(QuestType::BrawlModeKillBot, 2);
+  Open(Panel::Quest);
+  Press(RowOf(Rivals).btnClaimActive);
+  Press(RowOf(Rivals).btnGuide);
+  ASSERT_EQ(game.Find("PanelQuest").size(), 1);
+
+  game.Wait(0.6);
+  Press(RowOf(Rivals).btnGuide);
+  EXPECT_TRUE(game.Find("PanelQuest").empty());
+}
+
 TEST_F(Quests, TheCollectorCountsTheCreaturesOwned) {
   Arrive();
   Open(Panel::Quest);

@@ -46,7 +46,7 @@ void GetProductPanel::AssignMyValues() {
   step = *offer;
   LoadProduct(step.productID);
   ShowStep();
-  txtPrecentageInButton->text = fmt::format("+{}%", step.valueToAdd);
+  txtPrecentageInButton->text = fmt::format("+{0}%", step.valueToAdd);
   step.IsFull() ? ShowChoice(*btnClaim, *txtLoseit) : ShowChoice(*btnAd, *txtNothanks);
 }
 
@@ -68,7 +68,7 @@ void GetProductPanel::ShowStep() {
 
 Routine GetProductPanel::CountPercent(int from, int added) {
   for (int percent = from; percent <= from + added; ++percent) {
-    txtPrecentageInBar->text = fmt::format("{}%", percent);
+    txtPrecentageInBar->text = fmt::format("{0}%", percent);
     co_await Seconds(0.5f / std::max(added, 1));
   }
 }

@@ -114,6 +114,10 @@ void QuestItem::ClaimCallBack() {
   }
   FlyCoins(quest_reward);
   Refresh();
+
+  // The guide may take this button's place, and the second tap of a double tap must not start a match.
+  guideOn = true;
+  CallAfter(0.5f, [this] { guideOn = false; });
 }
 
 void QuestItem::WatchAd() {

@@ -47,7 +47,7 @@ class QuestItem : public Component {
   /// The target and the coins of the step on show.
   int quest_step = 0;
   int quest_reward = 0;
-  /// A tap on the guide has been honoured.
+  /// The guide takes no tap: it has honoured one, or a claim has only just been paid.
   bool guideOn = false;
   TaskId advertPause{};
 };
