@@ -7,7 +7,5 @@ namespace campaign {
 
 /// The battle to fight next; null once all are won, in this run too.
 MapRef CurrentBattle();
-/// Stores that battle's opponents and names it as the one for the fight's level to load.
-void SelectBattle(const MapData& battle);
 
 }  // namespace campaign

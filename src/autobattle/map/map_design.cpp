@@ -157,7 +157,7 @@ void MapDesign::battleCallBack(std::string_view strTag) {
 
 void MapDesign::startBattle() {
   CrossCallBack();
-  campaign::SelectBattle(*mapData);
+  mapData->PrepareFight();
   UIManager::sharedInstance->OnClickChooseTeam();
 }
 

@@ -104,7 +104,7 @@ void NewChooseTeam::FightCallBack() {
   PlaySound(SoundManager::Clip("PlayButton"));
   CrossCallBack();
   // The picker also opens without the map, and the stored opponents are then an earlier battle's, or none.
-  campaign::SelectBattle(*battle);
+  battle->PrepareFight();
   UIManager::sharedInstance->LoadStorePanel(Panel::FightDragonAuto);
 }
 

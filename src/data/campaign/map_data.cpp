@@ -193,3 +193,11 @@ void MapData::CreateOpponents() const {
       ProductData::CreateOpponentFighterInDatabase(fighter->front(), fighter->back(), battleId);
   }
 }
+
+void MapData::PrepareFight() const {
+  CreateOpponents();
+  AppDelegate& app = AppDelegate::sharedManager();
+  app.selectedMap = mapId;
+  app.selectedBattle = battleId;
+  app.selectedBattleType = BattleType::Campaign;
+}

@@ -40,6 +40,8 @@ class MapData {
 
   /// Replaces the stored opponents by those of the selected battle, a team at most.
   void CreateOpponents() const;
+  /// Does that, and names the battle as the one for the fight's level to load.
+  void PrepareFight() const;
 
   /// The first map that is reached and not finished, or 0.
   static int GetCurrentMapId();

@@ -69,9 +69,9 @@ int FightAttributes::HpMinusForFight(int fighterType, int /*skill*/, int /*battl
   return Damage(attacker->myFighter.attack, factor, AppDelegate::sharedManager().selectedBattle);
 }
 
-int FightAttributes::HpMinusForFight(int fighterType, int skill, bool willMove, double damageMultiplier) const {
+int FightAttributes::HpMinusForFight(int fighterType, int skill, bool _willMove, double _damageMultiplier) const {
   const int damage = HpMinusForFight(fighterType, skill);
-  return willMove ? damage : RoundHalfUp(damage * damageMultiplier);
+  return _willMove ? damage : RoundHalfUp(damage * _damageMultiplier);
 }
 
 int FightAttributes::Damage(int attack, double elementFactor, int battle) {

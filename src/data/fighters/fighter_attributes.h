@@ -31,7 +31,7 @@ struct FightAttributes {
   /// The damage of a hit in AppDelegate::selectedBattle. An automatic fight uses neither the skill nor the battle id.
   int HpMinusForFight(int fighterType, int skill, int battleId = 0) const;
   /// The multiplier applies to a fighter who strikes without moving.
-  int HpMinusForFight(int fighterType, int skill, bool willMove, double damageMultiplier) const;
+  int HpMinusForFight(int fighterType, int skill, bool _willMove, double _damageMultiplier) const;
 
   /// The rule itself: the first five battles are gentler, and a hit always takes at least 10.
   static int Damage(int attack, double elementFactor, int battle);

@@ -44,11 +44,7 @@ void Home::battleCalBack() {
   if (!battle) return;
 
   PlaySound(SoundManager::Clip("PlayButton"));
-  battle->CreateOpponents();
-  AppDelegate& app = AppDelegate::sharedManager();
-  app.selectedMap = battle->mapId;
-  app.selectedBattle = battle->battleId;
-  app.selectedBattleType = BattleType::Campaign;
+  battle->PrepareFight();
   UIManager::sharedInstance->LoadStorePanel(Panel::FightDragonAuto);
 }
 

@@ -15,7 +15,7 @@ const BenchmarkScene kSixAgainstSix{{
             while (member->myProduct.my_level < 40) member->CanEvolve() ? member->Evolve() : member->AddLevel();
           }
           MapData::SetCompleteMapDataToBattle(21, false);
-          campaign::SelectBattle(*campaign::CurrentBattle());
+          campaign::CurrentBattle()->PrepareFight();
           UIManager::sharedInstance->LoadStorePanel(Panel::FightDragonAuto);
           game.Wait(0.4);
         },
