@@ -15,6 +15,7 @@ SCENERY = {
     "Ruins": lambda: depths.floor(depths.RUINS),
     "StartCove": stages.cove,
     "StartGarden": stages.garden,
+    "PodiumSet": stages.ceremony,
     "PartySet": stages.party,
     "BarbecueSet": stages.cookout,
 }

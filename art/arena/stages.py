@@ -132,6 +132,44 @@ def garden():
     return _staged(scenery, {"Camera": (0, -14, 5.5), "Focus": (0, 0, 3.2), "Shark": (0, 0, 2.8)})
 
 
+def ceremony():
+    """A sandy sea mount with its top at height 0, on which the podium stands among old columns."""
+    profile = {0: 0, 25: 0, 28: -1.5, 31: -8, 38: -24}
+    radius = lambda x, y: np.hypot(x, y) + swell(x, y, 22, 5)
+    plot = Plot(lambda x, y: np.interp(radius(x, y), list(profile), list(profile.values())), 6)
+    stone = land.rock("#8C8FD0", "#D9B8F0", detail=2)
+    pieces = [
+        (relics.column(11), -10.5, 12, 1.9),
+        (relics.column(11), 10.5, 12, 1.9),
+        (relics.column(7), -20, 7, 1.7),
+        (relics.column(4, False), 20, 6, 1.7),
+        (resort.bunting((-10.5, 0, 20.5), (10.5, 0, 20.5), 13), 0, 10.5),
+        (reef.kelp(height=15, detail=2), -15, 13, 1.4),
+        (reef.kelp("#8CC63C", 16, 2), 15.5, 13, 1.4, 180),
+        (stone, -5, 19, 3.2),
+        (stone, 5, 20, 2.6, 70),
+        (reef.sea_fan("#E85FE0", 2), -13.5, 3, 1.5),
+        (reef.staghorn(GOLD, 2), 14, 2, 1.5),
+        (relics.amphora(), -5, -12, 0.9, 25),
+        (reef.clam(), 5.2, -12, 1.15, -25),
+        (reef.staghorn(CORAL, 2), -10, -8.5, 1.05),
+        (reef.sponges(VIOLET, 2), 10, -8, 1.15),
+        (reef.starfish(), 0.6, -14, 0.9),
+        (reef.anemone(PINK, 2), -5.4, -17, 1.1),
+        (reef.brain_coral(ORANGE, 2), 5.8, -17.5, 0.9),
+        (reef.tuft(PALM, 2), 3, -19, 0.8),
+        (reef.tuft(LIME, 2), -8, -13.5),
+    ]
+    _arrange(plot, pieces)
+    growth = [reef.staghorn(ORANGE), stone, reef.sponges(GOLD), reef.tuft(), reef.brain_coral(PINK), reef.sea_fan()]
+    is_aside = lambda x, y: abs(x) > 13 and np.hypot(x, y) < 28
+    plot.scatter(growth, 30, (-28, 28), (-22, 22), (1, 1.5), room=1.4, spin=50, where=is_aside)
+    ground = lathe([(r, 0) for r in (39, 34, 31, *np.linspace(28, 0, 15))], 44)
+    colours = {0: "#FFF0C8", 20: SAND, 26: WET_SAND, 29: "#9C8FD0", 38: "#5A64B0"}
+    ground = ground.dyed(lambda x, y, z: ramp(radius(x, y) + 2 * swell(x, y, 9, 7), colours))
+    return _staged(plot.dressed(ground, "#A08CB8"), {})
+
+
 def _islet(pieces, marks):
     """A sand bank with a level top at height 1, and a wood at its back."""
     profile = {0: 1, 17: 1, 20: 0.6, 22: 0, 25: -2, 30: -8}

@@ -81,7 +81,7 @@ def podium():
 
 def landing_box(colour, label, height):
     """A padded tower with a target on top. Its label and sign read from both -Y and +Y."""
-    tower = box(8, 8, height + 1, 0.7, 2).at(z=height / 2 - 0.5).gradient(Z, {0: darker(colour, 0.25), height: colour})
+    tower = box(8, 8, height + 0.6, 0.7, 2).at(z=height / 2 - 0.7).gradient(Z, {0: darker(colour, 0.25), height: colour})
     cushion = box(8.6, 8.6, 1.2, 0.5, 2).paint(CREAM).at(z=height - 0.6) + box(9, 9, 1.2, 0.5, 2).paint(CREAM).at(z=0.1)
     target = lathe([(r, height + 0.08) for r in (3.3, 2.4, 1.6, 0.8, 0)], 20).paint(colour)
     target = target.paint(CREAM, lambda x, y, z: np.hypot(x, y) // 0.8 % 2 == 0).paint(

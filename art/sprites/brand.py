@@ -1,7 +1,8 @@
-"""The logo, the application's icon and the loading screen."""
+"""The logo, the application's icon, the mascot and the loading screen."""
 
 from random import Random
 
+from backdrops import HEIGHT, WIDTH, reef
 from scenery import *
 from shark import shark, swimming
 from things import FIN, chest, coin, crown, fish, palm
@@ -32,11 +33,6 @@ def app_icon():
     frame = box(8, 8, 496, 496, 130)
     water = fade(box(0, 0, 512, 512), AQUA, "#12A5D9", "#0A62B8") + flat(rays(280, 250, 460, 12), WHITE, 0.13) + glow(290, 230, 260, strength=0.6)
     return inside(frame, water + put(crowned_shark(), 240, 282, 1.78, -12, pivot=(274, 110)) + bubble(452, 96, 20) + bubble(420, 54, 11))
-
-
-def bubble(x, y, radius):
-    return (flat(oval(x, y, radius), WHITE, 0.14) + line(oval(x, y, radius), 1.5 + radius / 12, WHITE, 0.65)
-            + gloss(x - radius * 0.35, y - radius * 0.4, radius * 0.3))
 
 
 def above_water():
@@ -78,14 +74,30 @@ def sea_floor():
             + put(chest(is_open=True), 890, 1680, 1.6, 5) + dune + coins + starfish)
 
 
-def splash():
-    """The chase lies in the middle band, which is all that a landscape screen shows. The sky is left free for the logo."""
+def chase():
     prey = "".join(put(fish(colour), x, y, size, turn) for colour, x, y, size, turn in
                    ((ORANGE, 1110, 1030, 0.95, 4), (GOLD, 1160, 880, 0.7, -24), (PINK, 1080, 1180, 0.66, 26), (GOLD, 1290, 1090, 0.6, 10)))
-    return above_water() + under_water() + sea_floor() + put(crowned_shark(), 665, 1030, 1.9, -9, pivot=(200, 125)) + prey
+    return put(crowned_shark(), 665, 1030, 1.9, -9, pivot=(200, 125)) + prey
+
+
+def splash():
+    """The sky is left free for the logo."""
+    return above_water() + under_water() + sea_floor() + chase()
+
+
+def wide_splash():
+    return reef() + glow(1000, 700, 520, "#C8FFF8", 0.5) + put(chase(), 980, 730, 0.95, pivot=(665, 1030))
+
+
+def beaten_shark():
+    stars = "".join(put(solid(star(64, 64, 56, 28, 5, 8), GOLD, ink=8), x, y, size, x) for x, y, size in ((250, -4, 0.3), (312, -22, 0.4), (372, 8, 0.3)))
+    return shark(is_dizzy=True) + line(oval(312, 4, 74, 20), 4, WHITE, 0.7) + stars
 
 
 def pictures():
     yield "Logo", Drawing(logo(), (870, 450))
     yield "AppIcon", Drawing(app_icon(), (256, 256), (512, 512))
     yield "Splash.jpg", Drawing(splash(), (1440, 1920))
+    yield "SplashWide.jpg", Drawing(wide_splash(), (1600, 900), (WIDTH, HEIGHT))
+    for name, body, turn in (("crowned", crowned_shark(), -9), ("beaten", beaten_shark(), 10)):
+        yield f"Mascot/{name}", Drawing(put(body, 230, 190, 1, turn, pivot=(200, 125)), (575, 450), (460, 360))

@@ -82,7 +82,7 @@ ICONS = {
     "advert": advert(),
     "play": solid(TRIANGLE, WHITE),
     "close": sign("M30 30L98 98M98 30L30 98"),
-    "check": sign("M22 68L51 97L106 32", GREEN, 25),
+    "check": sign("M22 68L51 97L106 32", WHITE, 25),
     "back": sign("M84 22L40 64L84 106", width=25),
     "next": sign("M44 22L88 64L44 106", width=25),
     "plus": sign("M64 24V104M24 64H104", width=27),

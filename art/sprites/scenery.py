@@ -12,6 +12,11 @@ def cloud(x, y, scale=1):
     return put(solid(lobes, WHITE, ink=0, depth=6), x, y, scale)
 
 
+def bubble(x, y, radius):
+    return (flat(oval(x, y, radius), WHITE, 0.14) + line(oval(x, y, radius), 1.5 + radius / 12, WHITE, 0.65)
+            + gloss(x - radius * 0.35, y - radius * 0.4, radius * 0.3))
+
+
 def rock(colour=ROCK):
     return solid(polygon("14,118 24,78 56,58 94,70 114,118", 12), light(colour, 0.15), flat(polygon("66,84 120,64 120,120 78,120"), INK, 0.16))
 

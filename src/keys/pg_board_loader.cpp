@@ -74,7 +74,7 @@ void AddKeysAndOffers(PGBoard& board) {
 PanelClaimProduct& AddClaimPanel(Object& parent) {
   Object& root = AddRect(parent, "panelClaimProduct");
   root.SetActive(false);
-  kit::Backdrop(root, 0.92f);
+  kit::Sea(root);
   kit::Sunburst(root, At({0, 40}, {720, 720}));
   kit::Ribbon(root, At({0, 380}, {440, 92}), "NEW CREATURE!", theme::kCoral);
 

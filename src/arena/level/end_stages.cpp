@@ -66,9 +66,9 @@ void BuildParty(Object& stage) {
   confetti.settings.loops = true;
   confetti.settings.size = {0.3f, 0.55f};
 
-  Canvas& speech = AddWorldCanvas(stage.AddChild("speech", {0, 12.2f, 0}), "canvas", {420, 110}, 0.03f);
+  Canvas& speech = AddWorldCanvas(stage.AddChild("speech", {0, 12.6f, 0}), "canvas", {420, 110}, 0.026f);
   speech.facesCamera = true;
-  Object& bubble = kit::Panel(speech.object, "bubble", Fill()).object;
+  Object& bubble = kit::SpeechBubble(speech.object, "bubble", Fill(), 0.62f);
   game.txtEndSceneDialog = kit::Body(bubble, "txtEndSceneDialog", Fill(24, 10, 24, 18), "", 36);
   kit::PopIn(bubble, 2.2f);
   bubble.Destroy(6);
@@ -102,16 +102,18 @@ void BuildBarbecue(Object& stage) {
 
 void BuildPodium(Object& stage) {
   AddModel(stage, "Models/Props/Podium").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(1.4f);
-  for (const Vec3& rock : {Vec3(-7, -21, 1), Vec3(7, -21, 1), Vec3(0, -21, -1)}) {
-    AddModel(stage, "Models/Props/Rock")
-        .SetLocalPosition(rock)
-        .SetLocalRotation(Euler(0, rock.x * 9, 0))
-        .SetLocalScale({3.6f, 8.3f, 3.8f});
-  }
-  for (const float side : {-1.0f, 1.0f}) {
-    AddModel(stage, "Models/Props/Kelp").SetLocalPosition({side * 13, -4, 7}).SetLocalScale(1.7f);
-    AddModel(stage, side < 0 ? "Models/Props/Staghorn" : "Models/Props/Anemone")
-        .SetLocalPosition({side * 9, -3.4f, -5.5f});
+  AddModel(stage, "Models/Arena/PodiumSet");
+
+  // The audience circles overhead.
+  Object& school = stage.AddChild("school", {0, 0, 14});
+  tween::RotateBy(school, {0, 360, 0}, 26).SetEase(Ease::Linear).SetLoops(kForever);
+  constexpr std::array kKinds{"YellowTang", "Clownfish", "Angelfish"};
+  for (int fish = 0; fish < 15; ++fish) {
+    const auto bearing = Euler(0, 24.0f * fish, 0);
+    AddModel(school, fmt::format("Models/Sea/{}", kKinds[fish % kKinds.size()]), "swim")
+        .SetLocalPosition(bearing * Vec3(-15, 24 + fish * 7 % 5, 0))
+        .SetLocalRotation(bearing)
+        .SetLocalScale(1.5f);
   }
 }
 
@@ -130,7 +132,7 @@ void AddEndStages(GameManager& game) {
   game.transformBBQFish->SetLocalRotation(Euler(0, 90, 0)).SetLocalScale(1.35f);
 
   game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
-  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 17, -38}, {0, 7.5f, 0});
+  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 16, -39}, {0, 8.5f, 0});
   for (const Vec3& place : {Vec3(0, 7.6f, 0), Vec3(-7.3f, 5.9f, 0), Vec3(7.3f, 4.8f, 0)}) {
     game.endSharksPositions.emplace_back(
         game.endPodium->AddChild("place", place)

@@ -140,10 +140,10 @@ void BuildSlide(Object& stage) {
   landing.timer = flyer.slider;
   landing.endColor = Rgb(0x403820);
   landing.confetti = Hidden(Instantiate(fx::Confetti(), &lady));
-  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, 0.045f);
+  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, 0.032f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
-  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 9, 0}));
+  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 8.2f, 0}));
   AddBoxes(game, stage, flyer, landing);
 }
 

@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr Place kBalance = At(Anchor::TopRight, {-100, -50}, {164, 46});
+constexpr Place kBalance = At(Anchor::TopRight, {-100, -36}, {164, 46});
 constexpr Place kOffer = At({0, -270}, {400, 120});
 constexpr Place kWayOut = At({0, -410}, {320, 72});
 
 void BuildRow(Object& root) {
   root.Add<Rect>().SetPlace(At(Anchor::Left, {}, {}));
   auto& row = root.Add<GameOverLeaderboardEntry>();
+  kit::Plate(root, "track", At({235, 0}, {470, 52}), theme::kInset, 24);
   row.imgBackground = kit::Card(root, "imgBackground", Fill(), kWhite);
   row.txtRankTitle = AddText(root, "txtRankTitle", At({48, 3}, {64, 44}), "", 30);
   row.txtName = AddText(root, "txtName", At({152, 3}, {130, 44}), "", 30);
@@ -23,9 +24,10 @@ void BuildRow(Object& root) {
 
 void BuildBonusBlock(Object& root) {
   root.Add<Rect>().SetPlace(At(Anchor::Left, {70, 230}, {}));
-  Object& card = kit::Card(root, "card", At({195, -80}, {420, 250})).object;
-  kit::Body(card, "title", At({0, 74}, {360, 56}), "BONUS LEVEL", 44);
-  kit::Picture(card, "picture", At({-80, -30}, {140, 140}), kit::Icon("coin-pile"));
+  Object& card = kit::Plate(root, "card", At({195, -50}, {470, 290}), theme::kInset, 30).object;
+  kit::Sunburst(card, At({-80, -30}, {250, 250}), kWhite);
+  kit::Body(card, "title", At({0, 94}, {360, 56}), "BONUS LEVEL", 44);
+  kit::Picture(card, "picture", At({-80, -30}, {170, 170}), kit::Icon("coin-pile"));
   kit::Heading(card, "txtRewardValue", At({80, -30}, {160, 90}), "", 76, theme::kCoins);
 }
 
@@ -39,7 +41,7 @@ Text& AddAmount(KitButton& button) {
 
 void AddDial(Object& parent, SpinMeterLevelComplete& meter) {
   constexpr float kRadius = 170;
-  Object& dial = AddRect(parent, "dial", At({0, -318}, {}));
+  Object& dial = AddRect(parent, "dial", At({0, -326}, {}));
   const auto sector = [&](float radius, float from, float to, Color color) {
     Image& image = AddImage(dial, "sector", At({}, Vec2(2 * radius)), Resources::LoadSprite("Images/Kit/disc"), color);
     image.fill = Image::Fill::Clockwise;
@@ -70,11 +72,11 @@ Object& AddSpinMeter(Object& parent) {
   auto& meter = root.Add<SpinMeterLevelComplete>();
   AddDial(content, meter);
   KitButton& watch =
-      kit::PushButton(content, "btnWatchAd", At({0, -404}, {360, 108}), {.icon = "advert", .color = theme::kAdvert});
+      kit::PushButton(content, "btnWatchAd", At({0, -408}, {360, 108}), {.icon = "advert", .color = theme::kAdvert});
   kit::Pulse(watch.object);
   meter.btnWatchAd = watch;
   meter.txtRewardValue = AddAmount(watch);
-  meter.btnNext = kit::QuietButton(content, "btnNext", At({0, -508}, {260, 68}), "No thanks");
+  meter.btnNext = kit::QuietButton(content, "btnNext", At({0, -506}, {260, 68}), "No thanks");
   return root;
 }
 
@@ -111,16 +113,25 @@ void AddLayoutB(PanelGameOver& panel) {
   panel.btnNextB = kit::PushButton(group, "btnNextB", kWayOut, {.label = "NEXT", .icon = "next"});
 }
 
+/// The board that the ranking lies on, under the title's ribbon.
+void AddBoard(PanelGameOver& panel) {
+  Object& root = panel.object;
+  kit::Sunburst(root, At({0, 400}, {820, 820}), WithAlpha(theme::kShallows, 0.5f));
+  panel.PanelB = kit::Panel(root, "PanelB", At({0, -42}, {624, 1032}), Rgb(0x1C6CCC)).object;
+  kit::Panel(root, "board", At({0, 198}, {572, 500}));
+  panel.txtTitle = kit::Ribbon(root, At({0, 446}, {410, 96}), "", Rgb(0x24508F));
+  panel.txtTitle->fontSize = 70;
+  kit::PopIn(*root.Find("ribbon"));
+}
+
 void Build(Object& root) {
   auto& background = root.Add<Image>();
-  background.color = WithAlpha(theme::kDeep, 0.78f);
-  background.bottomTint = Color(0.5f, 0.5f, 0.6f, 1);
+  background.color = Rgb(0x0A62C0, 0.86f);
+  background.bottomTint = Color(0.4f, 0.4f, 0.55f, 1);
 
   auto& panel = root.Add<PanelGameOver>();
-  panel.PanelB = kit::Panel(root, "PanelB", At({0, 176}, {620, 624}), theme::kPlain).object;
-  panel.txtTitle = kit::Heading(root, "txtTitle", At({0, 436}, {460, 100}), "", 84);
-  kit::PopIn(panel.txtTitle->object);
-  panel.rows = AddRect(root, "rows", At({14, 20}, {530, 0}));
+  AddBoard(panel);
+  panel.rows = AddRect(root, "rows", At({0, 20}, {530, 0}));
   panel.leaderBoardEntryPrefabs = {"GameOverLeaderboardEntry", BuildRow};
   panel.bonusLevelPrefabs = {"bonusLevel", BuildBonusBlock};
 
@@ -129,15 +140,15 @@ void Build(Object& root) {
   kit::Picture(*panel.imgCrown, "picture", At({46, -22}, {72, 72}), kit::Icon("crown"))
       .object.SetLocalRotation(Euler(0, 0, 22));
 
-  Object& total = AddRect(root, "total", At({0, 150}, {}));
-  panel.txtTotalReward = kit::Heading(total, "txtTotalReward", At({0, -134}, {520, 56}), "", 40);
-  panel.mapProgressionPanel = AddMapProgression(root, "mapProgressionPanel", At({0, -64}, {560, 96})).object;
+  Object& total = AddRect(root, "total", At({30, 162}, {}));
+  panel.txtTotalReward = kit::Heading(total, "txtTotalReward", At({-30, -156}, {500, 56}), "", 42, theme::kCoins);
+  panel.mapProgressionPanel = AddMapProgression(root, "mapProgressionPanel", At({0, -102}, {572, 96})).object;
   panel.mapProgressionPanel->SetActive(false);
 
   AddLayoutA(panel);
   AddLayoutB(panel);
   panel.spinMeter = AddSpinMeter(root);
-  panel.btnGift = kit::PushButton(root, "btnGift", At({256, -190}, {92, 96}),
+  panel.btnGift = kit::PushButton(root, "btnGift", At({254, -232}, {92, 96}),
                                   {.icon = "gift", .color = theme::kCoins, .caption = "Gift"});
   kit::Pulse(panel.btnGift->object, 0.08f);
 }

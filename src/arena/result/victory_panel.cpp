@@ -19,7 +19,7 @@
 void VictoryPanel::AssignValues(int type) {
   const bool isLost = type == GameOverType::KilledInAction;
   imgVictoryLogo->SetActive(!isLost);
-  txtKilledInAction->object.SetActive(isLost);
+  defeatLogo->SetActive(isLost);
   if (isLost) {
     SoundManager::sharedInstance->PlayDefeatSFX();
     txtKilledInAction->text = "Killed in Action";
@@ -87,9 +87,41 @@ void VictoryPanel::AddReward(int times) {
   });
 }
 
+namespace {
+
+constexpr Place kBanner = At({0, 116}, {440, 104});
+
+Object& AddMascot(Object& parent, const char* mood, Vec2 position) {
+  const Sprite sprite = Resources::LoadSprite(std::string("Images/Mascot/") + mood);
+  Object& mascot = kit::Picture(parent, "mascot", At(position, {420, 329}), sprite).object;
+  kit::Bob(mascot);
+  return mascot;
+}
+
+Object& AddVictoryLogo(Object& parent) {
+  Object& logo = AddRect(parent, "imgVictoryLogo");
+  kit::Sunburst(logo, At({0, 340}, {560, 560}), WithAlpha(kWhite, 0.7f));
+  AddMascot(logo, "crowned", {-66, 326});
+  kit::Picture(logo, "trophy", At({178, 256}, {180, 180}), kit::Icon("trophy"))
+      .object.SetLocalRotation(Euler(0, 0, -12));
+  kit::Ribbon(logo, kBanner, "VICTORY", theme::kGo);
+  kit::PopIn(logo);
+  return logo;
+}
+
+void AddDefeatLogo(VictoryPanel& panel) {
+  Object& logo = AddRect(panel.object, "defeatLogo");
+  panel.defeatLogo = logo;
+  AddMascot(logo, "beaten", {0, 326});
+  panel.txtKilledInAction = kit::Ribbon(logo, kBanner, "", theme::kDanger);
+  panel.txtKilledInAction->object.name = "txtKilledInAction";
+}
+
+}  // namespace
+
 Template VictoryPanelTemplate() {
   return kit::ScreenTemplate("VictoryPanel", [](Object& root) {
-    kit::Backdrop(root, 0.8f);
+    kit::Sea(root);
     auto& panel = root.Add<VictoryPanel>();
     Object& column = kit::Column(root);
     panel.txtResourceBar =
@@ -97,25 +129,20 @@ Template VictoryPanelTemplate() {
     panel.coinflyEndPos = panel.txtResourceBar->object.Parent()->Find("icon");
     panel.btnCross = kit::CloseButton(column, "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
 
-    Object& logo = AddRect(root, "imgVictoryLogo", At({0, 270}, {}));
-    panel.imgVictoryLogo = logo;
-    kit::Sunburst(logo, At({0, 30}, {520, 520}), WithAlpha(theme::kCoins, 0.6f));
-    kit::Picture(logo, "trophy", At({0, 60}, {210, 210}), kit::Icon("trophy"));
-    kit::Ribbon(logo, At({0, -80}, {420, 104}), "VICTORY", theme::kCoral);
-    kit::PopIn(logo);
-    panel.txtKilledInAction = kit::Heading(root, "txtKilledInAction", At({0, 190}, {560, 90}), "", 66, theme::kDanger);
-    kit::Picture(panel.txtKilledInAction->object, "skull", At({0, 150}, {190, 190}), kit::Icon("skull"));
+    Object& purse = kit::Panel(root, "purse", At({0, -30}, {500, 290})).object;
+    panel.imgVictoryLogo = AddVictoryLogo(root);
+    AddDefeatLogo(panel);
 
-    Object& purse = kit::Panel(root, "purse", At({0, -10}, {440, 190})).object;
+    kit::Plate(purse, "well", Fill(26, 74, 26, 32), theme::kInset, 28);
     panel.coinflyStartPos =
-        kit::Picture(purse, "coinflyStartPos", At({-100, 4}, {150, 150}), kit::Icon("coin-pile")).object;
-    panel.txtresourceValue = kit::Heading(purse, "txtresourceValue", At({90, 4}, {200, 110}), "", 92, theme::kCoins);
+        kit::Picture(purse, "coinflyStartPos", At({-100, -20}, {160, 160}), kit::Icon("coin-pile")).object;
+    panel.txtresourceValue = kit::Heading(purse, "txtresourceValue", At({90, -20}, {200, 110}), "", 92, theme::kCoins);
 
-    KitButton& claim = kit::PushButton(root, "btnClaimAd", At({0, -250}, {420, 132}),
+    KitButton& claim = kit::PushButton(root, "btnClaimAd", At({0, -282}, {420, 132}),
                                        {.label = " ", .icon = "advert", .color = theme::kAdvert});
     panel.btnClaimAd = claim;
     panel.txtresourceValueMultiplied = claim.label;
     kit::Badge(claim.object, "imgMultiplier", At(Anchor::TopRight, {-24, -6}, {96, 62}), "x2", theme::kGo);
-    panel.btnNext = kit::QuietButton(root, "btnNext", At({0, -390}, {260, 68}), "Next");
+    panel.btnNext = kit::QuietButton(root, "btnNext", At({0, -410}, {260, 68}), "Next");
   });
 }

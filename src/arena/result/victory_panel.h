@@ -9,6 +9,8 @@ class VictoryPanel : public Component {
   static constexpr int Multiplier = 2;
 
   Ref<Object> imgVictoryLogo;
+  /// Holds `txtKilledInAction`.
+  Ref<Object> defeatLogo;
   Ref<Text> txtKilledInAction;
   Ref<Text> txtresourceValue;
   Ref<Text> txtresourceValueMultiplied;

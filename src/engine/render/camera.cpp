@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view kMainTag = "MainCamera";
+constexpr float kNarrowestAspect = 9.0f / 16;
 constexpr float kLeastDistance = 1e-5f;
 
 }  // namespace
@@ -55,7 +56,8 @@ Vec2 Camera::PictureSize() const { return target ? Vec2(target->width, target->h
 Vec2 Camera::HalfExtent(float distance) const {
   const Vec2 size = PictureSize();
   const float halfHeight = orthographicSize > 0 ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
-  return {halfHeight * size.x / size.y, halfHeight};
+  const float aspect = size.x / size.y;
+  return Vec2(aspect, 1) * halfHeight * std::max(1.0f, kNarrowestAspect / aspect);
 }
 
 Mat4 Camera::Pose() const {

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 
 /// Looks along its object's forward. Every running camera draws, in order of `depth`.
+/// A picture narrower than 9:16 shows more above and below, not less at the sides, as a canvas does.
 class Camera : public Listed<Camera> {
  public:
   enum class Clear { Sky, SolidColor, DepthOnly };

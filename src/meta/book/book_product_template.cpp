@@ -1,4 +1,5 @@
 #include "data/app_delegate.h"
+#include "data/creatures/product_data.h"
 #include "meta/book/book_product.h"
 #include "shell/kit/kit.h"
 
@@ -7,12 +8,15 @@ namespace {
 constexpr int kCardsPerRow = 3;
 
 bool IsPortrait() { return AppDelegate::sharedManager().isPortraitEnable; }
-float CardScale() { return IsPortrait() ? 1 : 1.2f; }
+float CardScale() { return IsPortrait() ? 1 : 1.16f; }
 /// A card and the gap around it.
 Vec2 Pitch() { return Vec2(204, 266) * CardScale(); }
 Vec2 RowSize() { return Pitch() * (IsPortrait() ? Vec2(kCardsPerRow, 1) : Vec2(1, kCardsPerRow)); }
 
 BookItem& AddCard(Object& row, Vec2 position) {
+  Object& socket = kit::Plate(row, "socket", At(position, {184, 232}), WithAlpha(theme::kDeep, 0.3f), 30).object;
+  kit::Heading(socket.SetLocalScale(CardScale()), "mark", Fill(), "?", 110, WithAlpha(kWhite, 0.35f)).outline = 0;
+
   Object& root = AddRect(row, "BookItem", At(position, {192, 240})).SetLocalScale(CardScale());
   auto& card = root.Add<BookItem>();
   card.imgBackground = AddImage(root, "imgBackground", Fill());
@@ -33,13 +37,31 @@ void BuildRow(Object& root) {
   }
 }
 
+/// How many kinds of creature the player has, of all that there are.
+void AddProgress(Object& content) {
+  const auto kinds = DBProductInfo::GetAllProductInfo();
+  const auto owned =
+      std::ranges::count_if(kinds, [](const auto* kind) { return ProductData::IsMyProductById(kind->productid); });
+  Image& filling = kit::Bar(content, "progress", "filling", At(Anchor::Top, {12, -20}, {340, 42}));
+  filling.fillAmount = static_cast<float>(owned) / static_cast<float>(kinds.size());
+
+  Object& bar = *filling.object.Parent();
+  kit::Heading(bar, "count", Fill(), fmt::format("{}/{}", owned, kinds.size()), theme::kBodySize);
+  kit::Picture(bar, "icon", At(Anchor::Left, {-16, 0}, {60, 60}), kit::Icon("book"));
+}
+
 }  // namespace
 
 Template BookProductTemplate() {
   return kit::ScreenTemplate("BookProduct", [](Object& root) {
     auto& book = root.Add<BookProduct>();
-    book.crossButton = kit::Page(root, "COLLECTION", "crossButton").close;
-    book.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 128, 0, 0));
+    const kit::PageParts page = kit::Page(root, "COLLECTION", "crossButton");
+    book.crossButton = page.close;
+    AddProgress(page.content);
+    if (std::ssize(AppDelegate::sharedManager().allProductData) <= kCardsPerRow) {
+      kit::MascotTip(root, "tip", "Find more creatures in the shop, in chests and in gifts!");
+    }
+    book.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 180, 0, 0));
     book.myScroller->padding = IsPortrait() ? 8 : 60;
     book.bookItemGridViewPrefabs = {"BookItemGridView", BuildRow};
     book.rowSize = RowSize();

@@ -93,9 +93,9 @@ void BuildIsland(Object& root) {
 
   Object& island = kit::Picture(root, "buttonLandLayout", At({}, {300, 300}), nullptr).object;
   item.buttonLandLayout = kit::Tappable(island);
-  item.txtNumber = kit::Badge(island, "number", At({-112, -108}, {58, 58}), "", theme::kCoral);
+  item.txtNumber = kit::Badge(island, "number", At({-104, -124}, {58, 58}), "", theme::kCoral);
   item.imgLock = kit::Picture(island, "imgLock", At({0, -84}, {96, 96}), kit::Icon("lock")).object;
-  item.txtCount = kit::Pill(island, "imgWinCount", "txtCount", At({14, -124}, {164, 48}), kit::Icon("trophy"));
+  item.txtCount = kit::Pill(island, "imgWinCount", "txtCount", At({22, -124}, {164, 48}), kit::Icon("trophy"));
   item.imgWinCount = item.txtCount->object.Parent();
 }
 
@@ -104,9 +104,13 @@ void BuildIsland(Object& root) {
 Template PanelLandLayoutTemplate() {
   return kit::ScreenTemplate("PanelLandLayout", [](Object& root) {
     auto& panel = root.Add<PanelLandLayout>();
-    panel.btnCross = kit::Page(root, "ISLANDS", "btnCross").close;
+    panel.btnCross = kit::Page(root, "ISLANDS", "btnCross", "ocean").close;
     panel.myScoller = AddCardList(root, "myScoller");
     panel.myScoller->spacing = 0;
+    // The islands slide under the title, right to the screen's edge.
+    panel.myScoller->object.SetSiblingIndex(1);
+    panel.myScoller->object.Require<Rect>().SetPlace(Fill());
+    panel.myScoller->padding = ByOrientation(120, 48);
     panel.buttonLandPrefab = {"LandLayoutItem", BuildIsland};
   });
 }

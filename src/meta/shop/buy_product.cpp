@@ -43,6 +43,7 @@ void BuyProduct::Start() {
   allProductInfo = ShopListing::ForCatalogue(ProductData::GetAllNotBuyProduct(), DBProductInfo::GetAllProductInfo(),
                                              app.userInfo.level);
   soldOut->SetActive(allProductInfo.empty());
+  restockTip->SetActive(allProductInfo.size() == 1 || (allProductInfo.size() == 2 && app.isPortraitEnable));
   myScroller->SetDelegate(*this);
   myScroller->SetDirection(app.isPortraitEnable ? ScrollDirection::Vertical : ScrollDirection::Horizontal);
   myScroller->Reload();

@@ -40,6 +40,8 @@ class BuyProduct : public Component, public ListDelegate {
   Ref<Text> txtCoin;
   /// Shown in place of an empty list.
   Ref<Object> soldOut;
+  /// Fills the page under a short list.
+  Ref<Object> restockTip;
 
   void UpdateScoreBar();
   void CrossCallback();

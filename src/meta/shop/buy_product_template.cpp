@@ -68,6 +68,7 @@ void Build(Object& root) {
   shop.crossButton = page.close;
   shop.txtCoin = kit::Pill(page.content, "coins", "txtCoin", At(Anchor::Top, {0, -22}, {196, 46}), kit::Icon("coin"));
   shop.soldOut = AddSoldOutNotice(page.content);
+  shop.restockTip = kit::MascotTip(root, "restockTip", "Win campaign battles to bring new creatures to the shop.");
   shop.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 188, 0, 0));
   shop.myScroller->spacing = isPortrait ? 14 : 28;
   shop.myScroller->padding = isPortrait ? 12 : 60;

@@ -50,26 +50,26 @@ void Home::battleCalBack() {
 
 Template HomeTemplate() {
   return kit::ScreenTemplate("Home", [](Object& root) {
-    Object& panel = kit::Dialog(root, "HARBOUR", {580, 760});
+    Object& panel = kit::Dialog(root, "HARBOUR", {580, 716});
     const auto tile = [&](std::string name, Vec2 at, std::string icon, std::string caption, Color color) -> Button& {
       return kit::PushButton(panel, std::move(name), At(at, {110, 114}),
                              {.icon = icon, .color = color, .caption = caption});
     };
-    kit::Plate(panel, "campaign", At({0, 140}, {524, 356}), theme::kInset, 30);
-    kit::Plate(panel, "shops", At({0, -196}, {524, 276}), theme::kInset, 30);
-    kit::Body(panel, "campaignTitle", At({0, 286}, {400, 40}), "CAMPAIGN", 30);
-    kit::Body(panel, "shopsTitle", At({0, -92}, {400, 40}), "SHOPS AND COLLECTION", 30);
+    kit::Plate(panel, "campaign", At({0, 118}, {524, 356}), theme::kInset, 30);
+    kit::Plate(panel, "shops", At({0, -198}, {524, 240}), theme::kInset, 30);
+    kit::Body(panel, "campaignTitle", At({0, 264}, {400, 40}), "CAMPAIGN", 30);
+    kit::Body(panel, "shopsTitle", At({0, -110}, {400, 40}), "SHOPS AND COLLECTION", 30);
 
     auto& home = root.Add<Home>();
-    home.buttonMapDesign = tile("buttonMapDesign", {-160, 196}, "map", "Map", theme::kPlain);
-    home.buttonChooseTeam = tile("buttonChooseTeam", {0, 196}, "team", "Team", theme::kPlain);
-    home.buttonIDHMap = tile("buttonIDHMap", {160, 196}, "chest-open", "Rewards", theme::kPlain);
-    home.buttonFightDragon = kit::PushButton(panel, "buttonFightDragon", At({0, 36}, {340, 104}),
+    home.buttonMapDesign = tile("buttonMapDesign", {-160, 176}, "map", "Map", theme::kPlain);
+    home.buttonChooseTeam = tile("buttonChooseTeam", {0, 176}, "team", "Team", theme::kPlain);
+    home.buttonIDHMap = tile("buttonIDHMap", {160, 176}, "chest-open", "Rewards", theme::kPlain);
+    home.buttonFightDragon = kit::PushButton(panel, "buttonFightDragon", At({0, 14}, {340, 104}),
                                              {.label = "BATTLE", .icon = "battle", .color = theme::kGo});
-    home.buttonBuyPanel = tile("buttonBuyPanel", {-189, -200}, "shop", "Creatures", theme::kCoins);
-    home.buttonBuyLand = tile("buttonBuyLand", {-63, -200}, "land", "Lands", theme::kCoins);
-    home.buttonBuyFarm = tile("buttonBuyFarm", {63, -200}, "farm", "Farms", theme::kCoins);
-    home.buttonBookPanel = tile("buttonBookPanel", {189, -200}, "book", "Book", theme::kCoins);
+    home.buttonBuyPanel = tile("buttonBuyPanel", {-189, -202}, "shop", "Creatures", theme::kCoins);
+    home.buttonBuyLand = tile("buttonBuyLand", {-63, -202}, "land", "Lands", theme::kCoins);
+    home.buttonBuyFarm = tile("buttonBuyFarm", {63, -202}, "farm", "Farms", theme::kCoins);
+    home.buttonBookPanel = tile("buttonBookPanel", {189, -202}, "book", "Book", theme::kCoins);
     home.btnClose = kit::CloseButton(panel, "btnClose");
   });
 }

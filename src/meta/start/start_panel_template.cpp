@@ -1,3 +1,4 @@
+#include "engine/scene/input.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_upgrade.h"
 #include "shell/effects/effects.h"
@@ -6,9 +7,14 @@
 
 namespace {
 
-/// Down the left (-1) or the right (1) of the creature.
-Button& AddSideButton(Object& root, std::string name, int side, int row, kit::ButtonLook look) {
-  return kit::PushButton(root, std::move(name), At(Anchor::Top, {side * 266, -160 - 108 * row}, {80, 82}), look);
+/// Down the left (-1) or the right (1) edge. A wide screen has room for them higher up and larger.
+Button& AddSideButton(Object& root, std::string name, float side, int row, const kit::ButtonLook& look) {
+  const bool isWide = Screen::Width() > 1.2f * Screen::Height();
+  const float scale = isWide ? 1.4f : 1;
+  const Vec2 offset = Vec2(-side * 56, (isWide ? -64 : -160) - 112 * row) * scale;
+  Button& button = kit::PushButton(root, std::move(name), At({0.5f + side / 2, 1}, offset, {80, 82}), look);
+  button.object.SetLocalScale(scale);
+  return button;
 }
 
 void AddPlayButtons(StartPanel& panel) {

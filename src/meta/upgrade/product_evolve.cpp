@@ -1,5 +1,6 @@
 #include "meta/upgrade/product_evolve.h"
 
+#include "arena/match/game_manager.h"
 #include "core/store_panel.h"
 #include "data/creatures/objects.h"
 #include "data/data_hooks.h"
@@ -108,7 +109,7 @@ void ProductEvolve::CrossCallback() {
 namespace {
 
 void AddStatsTable(ProductEvolve& panel, Object& parent) {
-  Object& table = kit::Panel(parent, "stats", At(Anchor::Bottom, {0, 296}, {580, 300})).object;
+  Object& table = kit::Panel(parent, "stats", At({0, -214}, {596, 300})).object;
   constexpr std::pair<const char*, const char*> kRows[]{
       {"Level cap", "upgrade"}, {"Power", "power"}, {"Health", "heart"}, {"Attack", "attack"}, {"Defence", "defence"}};
   for (int index = 0; const auto& [name, icon] : kRows) {
@@ -121,8 +122,32 @@ void AddStatsTable(ProductEvolve& panel, Object& parent) {
   }
 }
 
-Text& AddLevel(Object& parent, std::string name, float x, Color color) {
-  Object& card = kit::Card(parent, "level", At({x, 150}, {170, 64}), color).object;
+/// Steps the showcase's camera back while the panel is open, so that each of the two models swims before its card.
+class PairView : public Component {
+  void OnEnable() override {
+    constexpr Vec3 kBetweenModels{0.2f, -1.75f, 5.1f};
+    const GameManager& arena = *GameManager::Instance;
+    camera = arena.uiCamera->object;
+    position = camera->Position();
+    rotation = camera->Rotation();
+
+    const Vec3 middle = arena.productHolder->Position() + kBetweenModels;
+    camera->SetPosition(middle + Vec3(0, 3, -24)).LookAt(middle - 4.3f * kUp);
+  }
+  void OnDisable() override {
+    if (camera) camera->SetPosition(position).SetRotation(rotation);
+  }
+
+  Ref<Object> camera;
+  Vec3 position;
+  Quat rotation;
+};
+
+/// The card behind a model, in the colours of a rarity. Answers the text of the level on its lower edge.
+Text& AddStage(Object& parent, std::string name, float x, int rarity, Color color) {
+  const Sprite rays = Resources::LoadSprite(fmt::format("Images/Rarity/Background/background-rarity-{}", rarity));
+  Object& stage = AddImage(parent, "stage", At({x, 180}, {288, 360}), rays).object;
+  Object& card = kit::Card(stage, "level", At(Anchor::Bottom, {0, 2}, {170, 64}), color).object;
   kit::Heading(card, "label", At({-34, 2}, {70, 44}), "Lvl.", 32);
   return kit::Heading(card, std::move(name), At({36, 2}, {70, 44}), "", 38);
 }
@@ -133,19 +158,21 @@ Template ProductEvolveTemplate() {
   return kit::ScreenTemplate("ProductEvolve", [](Object& root) {
     const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
     Object& column = kit::Column(root);
-    kit::Sunburst(column, At({190, -10}, {380, 380}));
-    kit::Picture(column, "arrow", At({20, 150}, {64, 64}), kit::Icon("next"));
+    root.Add<PairView>();
 
     auto& panel = root.Add<ProductEvolve>();
     panel.productUpgrade = ProductUpgrade::sharedInstance;
     panel.btncrossCall = page.close;
     panel.txtOwnedBucks =
-        kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -40}, {196, 46}), kit::Icon("coin"));
-    panel.txtCurrentLevel = AddLevel(column, "txtCurrentLevel", -150, theme::kPlain);
-    panel.txtNextLevel = AddLevel(column, "txtNextLevel", 190, theme::kGo);
+        kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -22}, {196, 46}), kit::Icon("coin"));
+    panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
+    panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
+    kit::Pulse(kit::Picture(column, "arrow", At({0, 2}, {84, 84}), kit::Icon("evolve"))
+                   .object.SetLocalRotation(Euler(0, 0, -90)),
+               0.12f);
     AddStatsTable(panel, column);
 
-    KitButton& evolve = kit::PushButton(column, "btnEvolve", At(Anchor::Bottom, {0, 76}, {320, 104}),
+    KitButton& evolve = kit::PushButton(column, "btnEvolve", At({0, -444}, {340, 108}),
                                         {.label = " ", .icon = "coin", .color = theme::kCoins});
     panel.btnEvolve = evolve;
     panel.txtBucksCost = evolve.label;

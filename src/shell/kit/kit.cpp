@@ -182,7 +182,7 @@ KitButton& QuietButton(Object& parent, std::string name, const Place& place, std
   Object& root = AddRect(parent, std::move(name), place);
   auto& button = root.Add<KitButton>();
   button.travel = 3;
-  button.face = Plate(root, "face", Fill(4), WithAlpha(theme::kInk, 0.45f), 40);
+  button.face = Plate(root, "face", Fill(4), Rgb(0x3A62A8, 0.85f), 40);
   button.label = Heading(button.face->object, "label", Fill(18, 2, 18, 2), std::move(label), theme::kBodySize);
   return button;
 }
@@ -216,7 +216,7 @@ Text& Badge(Object& parent, std::string name, const Place& place, std::string te
 }
 
 Image& Backdrop(Object& parent, float opacity) {
-  Image& backdrop = AddImage(parent, "backdrop", Fill(), nullptr, Rgb(0x071A38, opacity));
+  Image& backdrop = AddImage(parent, "backdrop", Fill(), nullptr, Rgb(0x05235C, opacity));
   backdrop.blocksInput = true;
   return backdrop;
 }
@@ -224,21 +224,21 @@ Image& Backdrop(Object& parent, float opacity) {
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon) {
   Backdrop(root);
   Object& panel = Panel(root, "panel", At({}, size)).object;
-  Ribbon(panel, At(Anchor::Top, {0, -2}, {size.x - 190, 84}), std::move(title), ribbon);
+  Ribbon(panel, At(Anchor::Top, {0, -2}, {size.x - 216, 84}), std::move(title), ribbon);
   PopIn(panel);
   return panel;
 }
 
-Image& Sea(Object& parent) {
-  Image& sea = AddImage(parent, "sea", Fill(), Resources::LoadSprite("Images/Kit/sea"));
+Image& Sea(Object& parent, std::string_view backdrop) {
+  Image& sea = AddImage(parent, "sea", Fill(), Resources::LoadSprite("Images/Backdrops/" + std::string(backdrop)));
   sea.fit = Image::Fit::Cover;
   sea.blocksInput = true;
   return sea;
 }
 
-PageParts Page(Object& root, std::string title, std::string closeName) {
+PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop) {
   constexpr float kHeaderHeight = 128;
-  Sea(root);
+  Sea(root, backdrop);
   Object& column = Column(root);
   return {AddRect(column, "content", Fill(0, kHeaderHeight, 0, 0)),
           Ribbon(column, At(Anchor::Top, {0, -62}, {360, 84}), std::move(title), theme::kCoral),
@@ -249,6 +249,21 @@ Object& Column(Object& parent, std::string name) {
   return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
 }
 
+Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt) {
+  Object& bubble = Card(parent, std::move(name), place).object;
+  AddImage(bubble, "tail", At({tailAt, 0}, {0, -9}, {48, 48}), Resources::LoadSprite("Images/Kit/speech-tail"));
+  return bubble;
+}
+
+Object& MascotTip(Object& page, std::string name, std::string words) {
+  Object& tip = AddRect(page, std::move(name), At(Anchor::Bottom, {0, 320}, {}));
+  Bob(Picture(tip, "mascot", At({-50, -70}, {400, 313}), Resources::LoadSprite("Images/Mascot/crowned")).object);
+  Object& bubble = SpeechBubble(tip, "bubble", At({0, 140}, {520, 116}), 0.76f);
+  Body(bubble, "words", Fill(24, 10, 24, 16), std::move(words), 30);
+  PopIn(bubble, 0.2f);
+  return tip;
+}
+
 Image& Sunburst(Object& parent, const Place& place, Color color) {
   Image& rays = AddImage(parent, "sunburst", place, Resources::LoadSprite("Images/Effects/rays"), color);
   tween::RotateBy(rays.object, {0, 0, -360}, 24).SetEase(Ease::Linear).SetLoops(kForever).InRealTime();
@@ -256,6 +271,13 @@ Image& Sunburst(Object& parent, const Place& place, Color color) {
 }
 
 void PopIn(Object& target, float delaySeconds) { target.Add<Popper>(delaySeconds); }
+
+void Bob(Object& target) {
+  tween::MoveLocal(target, tween::Y, target.LocalPosition().y + 14, 1.3f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kForever, Loop::Yoyo)
+      .InRealTime();
+}
 
 void Pulse(Object& target, float growth) { target.Add<Breather>(growth); }
 

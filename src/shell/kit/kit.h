@@ -71,8 +71,8 @@ Image& Backdrop(Object& parent, float opacity = 0.72f);
 /// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units
 /// free.
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
-/// An opaque under-water picture that fills and blocks the parent.
-Image& Sea(Object& parent);
+/// An opaque picture of Images/Backdrops that fills and blocks the parent.
+Image& Sea(Object& parent, std::string_view backdrop = "reef");
 /// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
 struct PageParts {
   /// The reference's width and the screen's height, below the title.
@@ -80,15 +80,21 @@ struct PageParts {
   Text& title;
   KitButton& close;
 };
-PageParts Page(Object& root, std::string title, std::string closeName);
+PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop = "reef");
 /// A column as wide as the reference and as high as the parent, which keeps a portrait design together on a wide
 /// screen.
 Object& Column(Object& parent, std::string name = "column");
+/// A panel with a tail, which hangs from its lower edge at that share of its width.
+Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt);
+/// The crowned shark saying a sentence, in the room that a short list leaves at the foot of its page.
+Object& MascotTip(Object& page, std::string name, std::string words);
 /// Slowly turning rays, to stand behind a prize.
 Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(theme::kCoins, 0.8f));
 
 /// Springs up from nothing each time the object is shown.
 void PopIn(Object& target, float delaySeconds = 0);
+/// Drifts gently up and down, as if afloat.
+void Bob(Object& target);
 /// Breathes, to mark the one main action of a screen.
 void Pulse(Object& target, float growth = 0.05f);
 

@@ -1,5 +1,6 @@
 #include "shell/service_views/service_views.h"
 
+#include "engine/scene/input.h"
 #include "services/adverts/applovin_controller.h"
 #include "services/adverts/idle_providers.h"
 #include "services/adverts/video_ads_manager.h"
@@ -22,7 +23,8 @@ void AddLoadingScreen() {
   // On a later entry the loader closes in its first frame, and a picture would only flash.
   if (GameLoader::loadCompleted()) return;
 
-  Image& splash = AddImage(canvas.object, "splash", Fill(), Resources::LoadSprite("Images/Splash"));
+  const char* picture = Screen::Width() > Screen::Height() ? "Images/SplashWide" : "Images/Splash";
+  Image& splash = AddImage(canvas.object, "splash", Fill(), Resources::LoadSprite(picture));
   splash.fit = Image::Fit::Cover;
   splash.blocksInput = true;
 
