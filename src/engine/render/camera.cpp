@@ -55,9 +55,9 @@ Vec2 Camera::PictureSize() const { return target ? Vec2(target->width, target->h
 
 Vec2 Camera::HalfExtent(float distance) const {
   const Vec2 size = PictureSize();
-  const float halfHeight = orthographicSize > 0 ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
-  const float aspect = size.x / size.y;
-  return Vec2(aspect, 1) * halfHeight * std::max(1.0f, kNarrowestAspect / aspect);
+  const Vec2 shape{size.x / size.y, 1};
+  if (orthographicSize > 0) return shape * orthographicSize;
+  return shape * distance * std::tan(glm::radians(fieldOfView) / 2) * std::max(1.0f, kNarrowestAspect / shape.x);
 }
 
 Mat4 Camera::Pose() const {

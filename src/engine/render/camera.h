@@ -8,12 +8,11 @@
 #include "engine/scene/object.h"
 
 /// Looks along its object's forward. Every running camera draws, in order of `depth`.
-/// A picture narrower than 9:16 shows more above and below, not less at the sides, as a canvas does.
 class Camera : public Listed<Camera> {
  public:
   enum class Clear { Sky, SolidColor, DepthOnly };
 
-  /// Vertical, in degrees.
+  /// Vertical, in degrees. A picture narrower than 9:16 keeps that one's width and shows more above and below.
   float fieldOfView = 60;
   /// Half the visible height; above 0 the camera is orthographic.
   float orthographicSize = 0;

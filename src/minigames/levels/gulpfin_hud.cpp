@@ -110,11 +110,11 @@ KillFeed& AddKillFeed(Object& hud) {
 
 void AddAnnouncements(PlayerUI& ui, Object& hud) {
   ui.playButton = AddRect(hud, "playButton");
-  kit::Heading(*ui.playButton, "name", At({0, 250}, {560, 130}), "GULPFIN", 108, theme::kCoins);
+  kit::Heading(*ui.playButton, "name", At({0, 320}, {560, 130}), "GULPFIN", 108, theme::kCoins);
   kit::Pulse(kit::Heading(*ui.playButton, "prompt", At({0, -230}, {520, 70}), "TOUCH TO PLAY", 54).object);
 
   Object& banner =
-      kit::Plate(*ui.playButton, "matchMaking", At({0, 165}, {320, 50}), WithAlpha(theme::kInk, 0.7f), 25).object;
+      kit::Plate(*ui.playButton, "matchMaking", At({0, 235}, {320, 50}), WithAlpha(theme::kInk, 0.7f), 25).object;
   banner.Add<FakeMatchMaking>().matchTxt = kit::Heading(banner, "matchTxt", Fill(8), "", 28);
 
   ui.titleText = Hidden(kit::Heading(hud, "titleText", At({0, 240}, {600, 100}), "EAT TO EVOLVE!", 66, theme::kCoins));
