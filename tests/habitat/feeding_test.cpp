@@ -1,6 +1,7 @@
 #include "arena/match/game_manager.h"
 #include "data/app_delegate.h"
 #include "engine/audio/audio_source.h"
+#include "engine/motion/timeline.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/time.h"
 #include "habitat/game_manager.h"
@@ -44,6 +45,17 @@ TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
   EXPECT_EQ(Time::TargetRate(), 30);
   EXPECT_EQ(Count("tutorialArrow"), 0);
   EXPECT_EQ(Count("handTutorial"), 1);
+}
+
+TEST_F(Feeding, TheTutorialsPointerIsAimedEveryFrameWithoutPilingUpTweens) {
+  Enter();
+  game.Wait(1);
+  Object& pointer = The("directionIndicator");
+  const auto isPointers = [&](const auto& tween) { return tween->IsAlive() && tween->owner == TweenOwner(pointer); };
+  EXPECT_EQ(std::ranges::count_if(Timeline::Playing(), isPointers), 1);
+
+  const Vec3 toArrow = (The("tutorialArrow").Position() - pointer.Position()) * Vec3(1, 0, 1);
+  EXPECT_GT(glm::dot(pointer.Forward(), glm::normalize(toArrow)), 0.99f);
 }
 
 TEST_F(Feeding, TheKeeperRunsAsFastAsTheStickIsTiltedBeyondItsDeadZone) {

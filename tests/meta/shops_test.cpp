@@ -116,6 +116,16 @@ TEST_F(Shops, TheDetailsFollowThePricesResourceAndDoNotSellAChestCreature) {
   EXPECT_TRUE(ProductData::IsMyProductById(kEmber));
 }
 
+TEST_F(Shops, TheDetailsPlayActionLeavesTheShopForTheCampaignMap) {
+  Arrive(1, 0);
+  Press("StartPanel/btnBuyProduct");
+  Press("ProductItem/btnBuyProduct");
+  PanelProductDetail::Instance->PlayCallback();
+  game.Wait(0.5);
+  EXPECT_FALSE(PanelProductDetail::Instance || BuyProduct::Instance);
+  EXPECT_EQ(game.Find("MapDesign").size(), 1);
+}
+
 TEST_F(Shops, TheRouletteSellsAnUnownedCreatureOnceAndTheStartScreenShowsIt) {
   Arrive(1, 350);
   AppDelegate::sharedManager().startPanelIndex = static_cast<int>(Panel::zavBuyProduct);

@@ -79,6 +79,8 @@ class MiniGameTest : public GameTest {
   /// The most tweens that play at once while the shark zigzags and then leaps, beyond those of the level at rest.
   int MostTweensAddedBySwimming() {
     const auto playing = [] { return static_cast<int>(Timeline::Playing().size()); };
+    // Until the tweens of the match's opening are over.
+    game.Wait(2.5);
     const int atRest = playing();
     int most = 0;
     Shark().SetPosition({0, 8, 0});
