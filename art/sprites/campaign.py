@@ -104,15 +104,6 @@ def idle_treasure():
     return Drawing(inside(frame, view) + line(frame, 6), (685, 265), (548, 212))
 
 
-def emblem(is_win):
-    if is_win:
-        body = swimming(176, 190, 0.8, -12) + put(things.crown(), 238, 78, 0.85, 8) + sparkle(50, 70, 20) + sparkle(326, 250, 16)
-    else:
-        stars = "".join(detail(star(x, y, 20, 10, rounding=3), GOLD) for x, y in ((210, 76), (266, 66), (316, 104)))
-        body = swimming(176, 176, 0.8, 12, colour=SLATE, is_dizzy=True) + stars
-    return Drawing(body, (450, 375), (360, 300))
-
-
 def pictures():
     folder = "Fight/MapDesign/"
     half = (BREADTH, LENGTH // 2)
@@ -128,5 +119,3 @@ def pictures():
     yield folder + "btn-map-design-play-selected", button(GOLD, sunk=7)
     yield folder + "dot", Drawing(solid(oval(64, 64, 42), WHITE, ink=14, depth=18), (40, 40), (128, 128))
     yield "Fight/idle-treasure", idle_treasure()
-    yield "Fight/WinLoose/emblem-win", emblem(True)
-    yield "Fight/WinLoose/emblem-loss", emblem(False)

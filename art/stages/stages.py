@@ -60,7 +60,7 @@ def stages():
     grass = [reef.tuft(PALM, 3)]
     column, stump = relics.column(), relics.column(3, False)
     return {
-        1: Stage(("#5FE6E0", "#1C9AD0"), ("#F2D08E", "#FFF0C0"), (ROCK, "#9FE0B0"), corals(CORAL, GOLD, ORANGE, PINK)[:5] + grass * 2 + kelp,
+        1: Stage(("#18B4F0", "#0A78D8"), ("#6CDCD4", "#E4FAD0"), ("#8C8FD0", "#D9B8F0"), corals(CORAL, GOLD, ORANGE, PINK)[:5] + grass * 2 + kelp,
                  [(land.boulders(detail=2), -0.36, 3), (relics.anchor().turned(x=55, y=20).at(z=2), 0.05, 2.2), (kelp[0], 0.38, 2.4)]),
         2: Stage(("#38B8F0", "#3A58C8"), ("#E8B4C8", "#FFE4DC"), ("#8A7AC0", PINK), corals(CORAL, VIOLET, ORANGE, TEAL, PINK),
                  [(reef.staghorn(CORAL, 3), -0.36, 4), (reef.clam(), 0, 4.4), (reef.sponges(VIOLET, 3), 0.38, 4.2)]),

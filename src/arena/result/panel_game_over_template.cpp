@@ -117,9 +117,9 @@ void AddLayoutB(PanelGameOver& panel) {
 void AddBoard(PanelGameOver& panel) {
   Object& root = panel.object;
   kit::Sunburst(root, At({0, 400}, {820, 820}), WithAlpha(theme::kShallows, 0.5f));
-  panel.PanelB = kit::Panel(root, "PanelB", At({0, -42}, {624, 1032}), Rgb(0x1C6CCC)).object;
+  panel.PanelB = kit::Panel(root, "PanelB", At({0, 196}, {616, 548}), theme::kPlain).object;
   kit::Panel(root, "board", At({0, 198}, {572, 500}));
-  panel.txtTitle = kit::Ribbon(root, At({0, 446}, {410, 96}), "", Rgb(0x24508F));
+  panel.txtTitle = kit::Ribbon(root, At({0, 446}, {410, 96}), "", Rgb(0xC4F0FF));
   panel.txtTitle->fontSize = 70;
   kit::PopIn(*root.Find("ribbon"));
 }

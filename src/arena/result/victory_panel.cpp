@@ -91,17 +91,10 @@ namespace {
 
 constexpr Place kBanner = At({0, 116}, {440, 104});
 
-Object& AddMascot(Object& parent, const char* mood, Vec2 position) {
-  const Sprite sprite = Resources::LoadSprite(std::string("Images/Mascot/") + mood);
-  Object& mascot = kit::Picture(parent, "mascot", At(position, {420, 329}), sprite).object;
-  kit::Bob(mascot);
-  return mascot;
-}
-
 Object& AddVictoryLogo(Object& parent) {
   Object& logo = AddRect(parent, "imgVictoryLogo");
   kit::Sunburst(logo, At({0, 340}, {560, 560}), WithAlpha(kWhite, 0.7f));
-  AddMascot(logo, "crowned", {-66, 326});
+  kit::Mascot(logo, "mascot", At({-66, 326}, {420, 329}), "crowned");
   kit::Picture(logo, "trophy", At({178, 256}, {180, 180}), kit::Icon("trophy"))
       .object.SetLocalRotation(Euler(0, 0, -12));
   kit::Ribbon(logo, kBanner, "VICTORY", theme::kGo);
@@ -112,7 +105,7 @@ Object& AddVictoryLogo(Object& parent) {
 void AddDefeatLogo(VictoryPanel& panel) {
   Object& logo = AddRect(panel.object, "defeatLogo");
   panel.defeatLogo = logo;
-  AddMascot(logo, "beaten", {0, 326});
+  kit::Mascot(logo, "mascot", At({0, 326}, {420, 329}), "beaten");
   panel.txtKilledInAction = kit::Ribbon(logo, kBanner, "", theme::kDanger);
   panel.txtKilledInAction->object.name = "txtKilledInAction";
 }

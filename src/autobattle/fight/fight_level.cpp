@@ -28,11 +28,17 @@ constexpr float kHover = 0.5f;
 /// themselves, so that no bar covers a fighter, and the two who take most blows stand forward.
 constexpr std::array<Vec2, 6> kFormation{
     {{-146, 35}, {-146, -120}, {-168, 190}, {-168, -275}, {-180, 345}, {-180, -430}}};
+/// A wide screen has them in two ranks, seen from closer.
+constexpr std::array<Vec2, 6> kWideFormation{
+    {{-140, -50}, {-150, -230}, {-150, 130}, {-400, -50}, {-410, 130}, {-410, -230}}};
+constexpr float kWideZoom = 1.6f;
+
+bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 
 Vec3 OnField(Vec2 seen) { return Vec3(seen.x, 0, seen.y / std::sin(glm::radians(kCameraPitch))) * kUnit; }
 
 /// Half of what the camera sees.
-Vec2 HalfView() { return Screen::Size() / Canvas::ScaleFactor() * kUnit / 2.0f; }
+Vec2 HalfView() { return Screen::Size() / Canvas::ScaleFactor() * kUnit / (IsWide() ? 2 * kWideZoom : 2); }
 
 class FieldCamera : public Camera {
   void LateUpdate() override { orthographicSize = HalfView().y; }
@@ -74,7 +80,7 @@ void AddCamera() {
 
 void BuildFighterNode(Object& root) {
   auto& node = root.Add<FighterNode>();
-  node.fighterHolder = root.AddChild("fighterHolder");
+  node.fighterHolder = root.AddChild("fighterHolder").SetLocalScale(1.08f);
   node.bodyFighter = root.AddChild("bodyFighter");
   auto& shadow = node.bodyFighter->Add<BlobShadow>();
   shadow.size = {1.9f, 1.1f};
@@ -82,7 +88,7 @@ void BuildFighterNode(Object& root) {
 
   Canvas& plate = AddWorldCanvas(root, "plate", {220, 60}, kUnit);
   plate.facesCamera = true;
-  plate.object.SetLocalPosition({0, 0.72f, 0});
+  plate.object.SetLocalPosition({0, 0.8f, 0});
   node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({22, -9}, {150, 21}));
   Object& bar = *node.imgProgressBar->object.Parent();
   node.imgProgressBarBack = bar.Require<Image>();
@@ -127,7 +133,7 @@ void BuildFightLevel() {
   manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud);
   manager.panelLoadingPrefab = LoadingPanelTemplate();
   manager.resourceClaimAnimPrefab = ResourceClaimAnimationTemplate();
-  for (const Vec2& place : kFormation) {
+  for (const Vec2& place : IsWide() ? kWideFormation : kFormation) {
     manager.ownedFightersPositionList.push_back(OnField(place));
     manager.opponentFightersPositionList.push_back(OnField({-place.x, place.y}));
   }

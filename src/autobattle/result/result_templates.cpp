@@ -18,9 +18,7 @@ Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
   kit::Backdrop(result.object, 0.8f);
   Object& column = kit::Column(result.object);
   kit::Sunburst(column, At({0, 250}, Vec2(620)), look.rays);
-  kit::PopIn(kit::Picture(column, "emblem", At({0, 290}, {360, 300}),
-                          Resources::LoadSprite(std::string("Images/Fight/WinLoose/") + look.emblem))
-                 .object);
+  kit::PopIn(kit::Mascot(column, "emblem", At({0, 310}, {400, 313}), look.emblem));
 
   result.txtCoins = campaign::AddCounter(column, "txtCoins", ResourceIndex::coinsIndex, 0, 50);
   result.txtFoods = campaign::AddCounter(column, "txtFoods", ResourceIndex::foodsIndex, 1, 50);
@@ -46,7 +44,7 @@ void BuildRewardRow(Object& root) {
 Template FightWinTemplate() {
   return kit::ScreenTemplate("FightWinLoose", [](Object& root) {
     auto& result = root.Add<FightWinLoose>();
-    Object& panel = AddResultFrame(result, {"VICTORY!", "emblem-win", theme::kGo, WithAlpha(theme::kCoins, 0.8f)});
+    Object& panel = AddResultFrame(result, {"VICTORY!", "crowned", theme::kGo, WithAlpha(theme::kCoins, 0.8f)});
     kit::Body(panel, "txtRewards", At({0, 160}, {400, 40}), "Your rewards", 30);
     kit::Plate(panel, "well", At({0, 26}, {514, 210}), theme::kInset, 28);
     result.menuReward = AddRow(panel, "menuReward", At({0, 26}, {514, 210}), 6).object;
@@ -60,7 +58,7 @@ Template FightWinTemplate() {
 Template FightLooseTemplate() {
   return kit::ScreenTemplate("FightWinLoose", [](Object& root) {
     auto& result = root.Add<FightWinLoose>();
-    Object& panel = AddResultFrame(result, {"DEFEAT", "emblem-loss", theme::kDanger, WithAlpha(theme::kPlain, 0.3f)});
+    Object& panel = AddResultFrame(result, {"DEFEAT", "beaten", theme::kDanger, WithAlpha(theme::kPlain, 0.3f)});
     kit::Body(panel, "txtAdvice", At({0, 142}, {480, 76}), "Grow stronger, or bring more friends to the fight!", 30);
     result.btnLevelUp = kit::PushButton(panel, "btnLevelUp", At({0, 36}, {400, 104}),
                                         {.label = "LEVEL UP", .icon = "power", .color = theme::kGo});

@@ -255,9 +255,19 @@ Object& SpeechBubble(Object& parent, std::string name, const Place& place, float
   return bubble;
 }
 
+Object& Mascot(Object& parent, std::string name, const Place& place, std::string_view mood) {
+  const Sprite sprite = Resources::LoadSprite("Images/Mascot/" + std::string(mood));
+  Object& mascot = Picture(parent, std::move(name), place, sprite).object;
+  tween::MoveLocal(mascot, tween::Y, place.position.y + 14, 1.3f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kForever, Loop::Yoyo)
+      .InRealTime();
+  return mascot;
+}
+
 Object& MascotTip(Object& page, std::string name, std::string words) {
   Object& tip = AddRect(page, std::move(name), At(Anchor::Bottom, {0, 320}, {}));
-  Bob(Picture(tip, "mascot", At({-50, -70}, {400, 313}), Resources::LoadSprite("Images/Mascot/crowned")).object);
+  Mascot(tip, "mascot", At({-50, -70}, {400, 313}), "crowned");
   Object& bubble = SpeechBubble(tip, "bubble", At({0, 140}, {520, 116}), 0.76f);
   Body(bubble, "words", Fill(24, 10, 24, 16), std::move(words), 30);
   PopIn(bubble, 0.2f);
@@ -271,13 +281,6 @@ Image& Sunburst(Object& parent, const Place& place, Color color) {
 }
 
 void PopIn(Object& target, float delaySeconds) { target.Add<Popper>(delaySeconds); }
-
-void Bob(Object& target) {
-  tween::MoveLocal(target, tween::Y, target.LocalPosition().y + 14, 1.3f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(kForever, Loop::Yoyo)
-      .InRealTime();
-}
 
 void Pulse(Object& target, float growth) { target.Add<Breather>(growth); }
 

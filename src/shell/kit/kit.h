@@ -86,6 +86,8 @@ PageParts Page(Object& root, std::string title, std::string closeName, std::stri
 Object& Column(Object& parent, std::string name = "column");
 /// A panel with a tail, which hangs from its lower edge at that share of its width.
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt);
+/// The game's shark, drifting up and down. Its mood is "crowned" or "beaten".
+Object& Mascot(Object& parent, std::string name, const Place& place, std::string_view mood);
 /// The crowned shark saying a sentence, in the room that a short list leaves at the foot of its page.
 Object& MascotTip(Object& page, std::string name, std::string words);
 /// Slowly turning rays, to stand behind a prize.
@@ -93,8 +95,6 @@ Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(them
 
 /// Springs up from nothing each time the object is shown.
 void PopIn(Object& target, float delaySeconds = 0);
-/// Drifts gently up and down, as if afloat.
-void Bob(Object& target);
 /// Breathes, to mark the one main action of a screen.
 void Pulse(Object& target, float growth = 0.05f);
 
