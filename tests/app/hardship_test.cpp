@@ -1,4 +1,5 @@
 #include "app/disk_full_level.h"
+#include "soak/random_player.h"
 #include "soak/save_check.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
@@ -7,6 +8,23 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+class RandomPlay : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomPlay, MeetsNoFaultAndLeavesASoundSave) {
+  const TemporaryFolder folder;
+  RandomPlayer player(folder.path, GetParam());
+  for (int visit = 0; visit < 3; ++visit) {
+    player.Launch();
+    ASSERT_EQ(player.Play(80), "") << player.Story();
+  }
+  EXPECT_GT(player.taps.size(), 10u);
+
+  player.game.Quit();
+  EXPECT_EQ(FindSaveFault(folder.path), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1u, 5u));
 
 using OnAFullDisk = GameTest;
 
