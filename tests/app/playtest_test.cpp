@@ -15,8 +15,8 @@ class Playtest : public GameTest {
 
 TEST_F(Playtest, ABadLineGetsAnErrorAndTheGameGoesOn) {
   LaunchToStartScreen();
-  for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "down 1", "move 1 2 3", "tap nothing",
-                           "advert maybe", "shot /no/such/folder/a.png", "\xff\xfe"}) {
+  for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "wait nan", "down 1", "move 1 2 3",
+                           "tap nothing", "advert maybe", "shot /no/such/folder/a.png", "\xff\xfe"}) {
     EXPECT_EQ(Ask(line)["ok"], false) << line;
   }
   EXPECT_EQ(Ask("tap btnPlayMultiple")["ok"], true);

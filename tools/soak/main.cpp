@@ -7,7 +7,7 @@
 
 #include "engine/scene/time.h"
 #include "platform/log.h"
-#include "playtest/arena_pilot.h"
+#include "playtest/autopilot.h"
 #include "soak/random_player.h"
 #include "soak/save_check.h"
 
@@ -96,18 +96,6 @@ bool KillRepeatedly(const fs::path& folder, unsigned seed, int kills) {
   return faults == 0;
 }
 
-/// From the start screen through whatever its play button leads to, and back.
-void PlayOneMatch(Driver& game) {
-  constexpr std::array kWaysOn{"closeButton", "btnClaim", "crossBtn", "btnNext", "btnNoThanks", "btnCross"};
-  game.TapWhenReady("btnPlayMultiple");
-  for (int seconds = 0; !game.CanTap("btnPlayMultiple"); ++seconds) {
-    if (seconds > 600) throw std::runtime_error("a match did not lead back to the start screen");
-    std::ranges::any_of(kWaysOn, [&](const char* name) { return game.TryTap(name); });
-    game.WaitUntil([] { return SteerArenaShark(), false; }, 1);
-    game.Draw();
-  }
-}
-
 bool WatchMemory(const fs::path& folder, unsigned seed, int matches) {
   constexpr int kSettledAfter = 10;
   constexpr double kMostGrowth = 0.05;
@@ -120,7 +108,8 @@ bool WatchMemory(const fs::path& folder, unsigned seed, int matches) {
 
   double settledMb = 0, growth = 0;
   for (int match = 1; match <= matches; ++match) {
-    PlayOneMatch(game);
+    game.TapWhenReady("btnPlayMultiple");
+    PlayOnToStartScreen(game, true);
     const Driver::Stats stats = game.TakeStats();
     if (match == kSettledAfter) settledMb = stats.residentMb;
     if (match >= kSettledAfter) growth = stats.residentMb / settledMb - 1;

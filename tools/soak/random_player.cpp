@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double kLostAfterSeconds = 900;
+constexpr float kLongestHuntSeconds = 100;
 constexpr size_t kActionsKept = 16;
 constexpr std::array kBalances{ResourceIndex::coinsIndex, ResourceIndex::foodsIndex, ResourceIndex::bucksIndex,
                                ResourceIndex::evoMatarialsIndex};
@@ -157,6 +158,9 @@ void RandomPlayer::Wander() {
 
 /// Plays a running match in earnest, so that some are won.
 void RandomPlayer::Hunt() {
+  // Reefbite lasts for as long as the shark eats.
+  if (Time::SinceLevelLoad() > kLongestHuntSeconds) return;
+
   Note("hunt");
   const std::string level = Levels::Current();
   const bool isSideView = level == "GulpfinIO" || level == "Reefbite2";
