@@ -5,6 +5,7 @@
 #include "engine/scene/levels.h"
 #include "habitat/save/game_data_manager.h"
 #include "keys/pg_board.h"
+#include "meta/start/start_panel.h"
 #include "playtest/autopilot.h"
 #include "support/game_test.h"
 
@@ -26,18 +27,6 @@ class Journey : public GameTest {
     return game.WaitUntil([&] { return !game.Find(name).empty(); }, 90);
   }
   Vec3 PlaceOf(std::string_view name) const { return game.Find(name).at(0)->Position(); }
-
-  /// With the habitat's joystick, in a straight line.
-  void WalkTo(Vec3 place) {
-    constexpr Vec2 kThumb{540, 400};
-    const Ref<Object> keeper = FindWithTag("Player");
-    const auto gap = [&] { return Vec2(place.x - keeper->Position().x, place.z - keeper->Position().z); };
-    game.Down(kThumb);
-    for (int strides = 0; strides < 150 && glm::length(gap()) > 0.5f; ++strides) {
-      game.Move(kThumb + Normalized(gap()) * 200.0f);
-    }
-    game.Up();
-  }
 
   void PlayTheFirstMatchAndUpgrade() {
     Launch();
@@ -111,25 +100,24 @@ class Journey : public GameTest {
   }
 
   void FeedUnlockAndHandOver() {
-    constexpr Vec3 kPlaza{0, 0, -7};
     // Every third match is Gulpfin's, whichever way it was asked for.
-    if (Prefs().GetInt("totalVictory") % 3 == 2) {
+    if (StartPanel::IsGulpfinDue()) {
       game.TapWhenReady("btnPlayMultiple");
       PlayOnToStartScreen(game);
     }
 
     game.TapWhenReady("btnSharkIsland");
     ASSERT_TRUE(Shows("tutorialArrow"));
-    WalkTo(PlaceOf("tutorialArrow"));
+    WalkInHabitat(game, PlaceOf("tutorialArrow"));
     game.Wait(3);
     const Vec3 pen = PlaceOf("tutorialArrow"), lot = PlaceOf("Land3");
-    for (const Vec3& place : {kPlaza, Vec3(0, 0, pen.z), pen}) WalkTo(place);
+    WalkInHabitat(game, pen);
     ASSERT_TRUE(Shows("CoinPrefab"));
 
-    for (const Vec3& place : {Vec3(0, 0, pen.z), Vec3(0, 0, lot.z), lot}) WalkTo(place);
+    WalkInHabitat(game, lot);
     ASSERT_TRUE(game.WaitUntil([] { return GameDataManager::Instance().IsProductLandUnlocked("3"); }, 6));
 
-    for (const Vec3& place : {Vec3(0, 0, lot.z), Vec3(0, 0, pen.z), pen}) WalkTo(place);
+    WalkInHabitat(game, pen);
     game.TapWhenReady("btnPlay", 2);
     ASSERT_TRUE(Reaches("0"));
     EXPECT_TRUE(game.WaitUntil(IsInMatch, 2));

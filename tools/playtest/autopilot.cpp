@@ -1,5 +1,6 @@
 #include "playtest/autopilot.h"
 
+#include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/time.h"
 #include "playtest/arena_pilot.h"
@@ -16,6 +17,18 @@ constexpr std::array kArenaWaysOn{"closeButton", "btnCloseAd", "btnClaim",      
 /// There btnNext is the advert.
 constexpr std::array kMiniGameWaysOn{"closeButton", "btnCloseAd",  "btnClaim",
                                      "crossBtn",    "btnNoThanks", "btnTapToPlay"};
+
+void WalkStraight(Driver& game, const Ref<Object>& keeper, Vec3 place) {
+  constexpr float kStride = 0.4f, kNear = 0.5f;
+  const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.2f);
+  const auto gap = [&] { return Vec2(place.x - keeper->Position().x, place.z - keeper->Position().z); };
+  if (!keeper) return;
+
+  int strides = 10 + static_cast<int>(glm::length(gap()) / kStride);
+  game.Down(thumb);
+  while (keeper && strides-- > 0 && glm::length(gap()) > kNear) game.Move(thumb + Normalized(gap()) * 200.0f);
+  game.Up();
+}
 
 }  // namespace
 
@@ -42,4 +55,10 @@ void PlayOnToStartScreen(Driver& game, bool draws) {
     if (draws) game.Draw();
   }
   game.Up();
+}
+
+void WalkInHabitat(Driver& game, Vec3 place) {
+  const Ref<Object> keeper = FindWithTag("Player");
+  for (const Vec3& turn : {Vec3(0, 0, keeper->Position().z), Vec3(0, 0, place.z), place})
+    WalkStraight(game, keeper, turn);
 }

@@ -19,6 +19,12 @@ constexpr int kVisitsOfAPlayer = 6;
 constexpr double kVisitSeconds[kVisitsOfAPlayer]{100, 200, 1000, 100, 200, 200};
 constexpr int kKillsOfAPlayer = 20;
 
+/// Answers the exit status of a failure.
+int Complain(std::string_view fault) {
+  platform::WriteLog(platform::Severity::Error, fault);
+  return 1;
+}
+
 /// Each seed is one player, from a fresh install through half an hour. A fault ends the visit that met it.
 bool PlayRandomly(const fs::path& folder, unsigned seed, double hours, bool listsButtons) {
   int faults = 0;
@@ -63,6 +69,29 @@ int AwaitChild(pid_t child) {
   return status;
 }
 
+/// The kill comes up to 30 ms after that much game time, however busy the machine is. Answers the game's status.
+int KillDuringPlay(const fs::path& save, unsigned seed, double seconds) {
+  int cue[2];
+  if (pipe(cue) != 0) throw std::runtime_error("cannot make a pipe");
+  const pid_t victim = StartChild([&] {
+    RandomPlayer player(save, seed);
+    player.drawnShare = 0;
+    if (seconds == 0) close(cue[1]);
+    player.Launch();
+    const std::string fault = player.Play(seconds);
+    if (!fault.empty()) return Complain(fault);
+    if (seconds > 0) close(cue[1]);
+    while (true) player.Play(60);
+  });
+
+  close(cue[1]);
+  for (char nothing; read(cue[0], &nothing, 1) > 0;) continue;
+  close(cue[0]);
+  std::this_thread::sleep_for(std::chrono::microseconds(seed % 30'000));
+  kill(victim, SIGKILL);
+  return AwaitChild(victim);
+}
+
 bool KillRepeatedly(const fs::path& folder, unsigned seed, int kills) {
   std::mt19937 dice(seed);
   int faults = 0;
@@ -71,22 +100,11 @@ bool KillRepeatedly(const fs::path& folder, unsigned seed, int kills) {
     const bool isFirstLaunch = round % kKillsOfAPlayer == 0;
     if (isFirstLaunch) fs::remove_all(save);
 
-    const pid_t victim = StartChild([&] {
-      RandomPlayer player(save, seed + round);
-      player.drawnShare = 0;
-      player.Launch();
-      while (true) player.Play(60);
-      return 0;
-    });
     // A first launch is cut short while it is still laying out the save.
-    std::this_thread::sleep_for(std::chrono::microseconds(dice() % (isFirstLaunch ? 30'000 : 1'200'000)));
-    kill(victim, SIGKILL);
-    const int ending = AwaitChild(victim);
-
+    const int ending = KillDuringPlay(save, dice(), isFirstLaunch ? 0 : 1 + dice() % 50);
     const int verdict = AwaitChild(StartChild([&] {
       const std::string fault = FindSaveFault(save);
-      if (!fault.empty()) platform::WriteLog(platform::Severity::Error, fault);
-      return !fault.empty();
+      return fault.empty() ? 0 : Complain(fault);
     }));
     if (WIFSIGNALED(ending) && WTERMSIG(ending) == SIGKILL && verdict == 0) continue;
     fmt::print("FAULT after kill {}, in {}\n", round + 1, save.string());
@@ -147,7 +165,6 @@ int main(int argc, char** argv) {
     if (*killing) return !KillRepeatedly(folder, seed, kills);
     return !WatchMemory(folder, seed, matches);
   } catch (const std::exception& error) {
-    platform::WriteLog(platform::Severity::Error, error.what());
-    return 1;
+    return Complain(error.what());
   }
 }

@@ -9,20 +9,21 @@
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/time.h"
-#include "engine/ui/inspection.h"
 #include "platform/ad_mediation.h"
 #include "platform/files.h"
 #include "playtest/arena_pilot.h"
+#include "playtest/autopilot.h"
 
 namespace {
 
 constexpr double kLostAfterSeconds = 900;
-constexpr float kLongestHuntSeconds = 100;
+constexpr float kLongestHuntSeconds = 20;
 constexpr size_t kActionsKept = 16;
 constexpr std::array kBalances{ResourceIndex::coinsIndex, ResourceIndex::foodsIndex, ResourceIndex::bucksIndex,
                                ResourceIndex::evoMatarialsIndex};
 constexpr std::array kNonsense{"",  "-1", "0",   "2147483647", "-2147483648", "99999999999", "1.5", "yes",
                                ",", "7",  "0,0", "-3,-9",      "1,2,x",       "{}",          "٣"};
+constexpr std::array kHabitatFinds{"CoinPrefab", "EggReward", "CollectableKey", "FoodDeliveryPoint"};
 constexpr std::array kLanguages{"English", "German", "Arabic", "French", "Japanese", "Klingon"};
 constexpr std::array<platform::WindowSize, 4> kWindows{{{540, 960}, {540, 960}, {432, 960}, {960, 540}}};
 
@@ -103,7 +104,7 @@ void RandomPlayer::Act() {
     Note("touch");
     game.Drag(AnyPoint(), AnyPoint(), Pick(std::array{0, 0, 3, 20}));
   } else if (roll < 76) {
-    Wander();
+    Levels::Current() == "GameScene" ? RunErrands() : Wander();
   } else if (roll < 86) {
     Hunt();
   } else if (roll < 89) {
@@ -115,8 +116,19 @@ void RandomPlayer::Act() {
   game.Wait(Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.4, 0.4, 0.8, 2.0}));
 }
 
+/// Left to chance, most of the time would go to Reefbite, and a visit to the habitat or a battle would end at once.
+std::vector<ui::ButtonOnScreen> RandomPlayer::TemptingButtons() {
+  auto buttons = ui::PressableButtons();
+  if (Chance(0.03)) return buttons;
+
+  const std::string& level = Levels::Current();
+  const std::string_view shunned = level == "0" ? "/btnReefbite" : level == "1" ? "/btnCross" : "/btnHome";
+  std::erase_if(buttons, [&](const auto& each) { return each.path.ends_with(shunned); });
+  return buttons;
+}
+
 void RandomPlayer::TapAButton() {
-  const auto buttons = ui::PressableButtons();
+  const auto buttons = TemptingButtons();
   if (buttons.empty()) return;
 
   // A button that has seldom been tried is the likelier one.
@@ -130,7 +142,7 @@ void RandomPlayer::TapAButton() {
 
 /// As fast as a finger can, and at the places where the buttons were when it began.
 void RandomPlayer::Hammer() {
-  const auto buttons = ui::PressableButtons();
+  const auto buttons = TemptingButtons();
   if (buttons.empty()) return;
 
   auto chosen = Pick(buttons);
@@ -145,21 +157,33 @@ void RandomPlayer::Wander() {
   Note("wander");
   const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
   game.Down(thumb);
-  for (int legs = Levels::Current() == "0" ? 1 : 1 + dice() % 16; legs > 0; --legs) {
+  for (int legs = 1 + dice() % 3; legs > 0; --legs) {
     const double angle = Between(0, 2 * std::numbers::pi);
     game.Move(thumb + Vec2(std::cos(angle), std::sin(angle)) * 200.0f);
     game.Wait(Between(0.1, 1.2));
-    if (!Chance(0.2)) continue;
-    game.Move(thumb);
-    game.Wait(1.5);
   }
   game.Up();
+}
+
+/// Walks to things in the habitat, and lingers there.
+void RandomPlayer::RunErrands() {
+  for (int errand = 0; errand < 4 && Levels::Current() == "GameScene"; ++errand) {
+    const std::string lot = fmt::format("Land{}", 1 + dice() % Pick(std::array{2, 6, 30}));
+    const std::string name = errand == 0 ? "FoodDeliveryPoint" : Chance(0.7) ? lot : Pick(kHabitatFinds);
+    const auto found = game.Find(name);
+    if (found.empty()) continue;
+
+    Note("walk to " + name);
+    const Vec3 place = Pick(found)->Position();
+    WalkInHabitat(game, place);
+    game.Wait(Between(0, 3));
+  }
 }
 
 /// Plays a running match in earnest, so that some are won.
 void RandomPlayer::Hunt() {
   // Reefbite lasts for as long as the shark eats.
-  if (Time::SinceLevelLoad() > kLongestHuntSeconds) return;
+  if (Levels::Current() == "Reefbite2" && Time::SinceLevelLoad() > kLongestHuntSeconds) return;
 
   Note("hunt");
   const std::string level = Levels::Current();

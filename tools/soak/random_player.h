@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "engine/ui/inspection.h"
 #include "playtest/driver.h"
 #include "playtest/side_pilot.h"
 
@@ -30,9 +31,11 @@ class RandomPlayer {
 
  private:
   void Act();
+  std::vector<ui::ButtonOnScreen> TemptingButtons();
   void TapAButton();
   void Hammer();
   void Wander();
+  void RunErrands();
   void Hunt();
   void Leave();
   std::string FindFault();
