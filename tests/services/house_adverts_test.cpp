@@ -161,6 +161,20 @@ TEST_F(HouseAdverts, TheRemoteSwitchMovesTheTileToTheRightEdge) {
   EXPECT_TRUE(SeesTile());
 }
 
+TEST_F(HouseAdverts, NeitherTheBannerNorATileCoversTheStartScreensButtons) {
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}},
+                       .remote = {{"CrossPromoMiniRectPosition", "2"}, {"BannerStatus", "1"}},
+                       .settings = {{"advertNetwork", "local"}}});
+  const auto edges = [&](std::string_view name) {
+    const Object& found = *game.Find(name).at(0);
+    const Box bounds = found.Require<Rect>().Bounds();
+    return std::pair(found.TransformPoint(Vec3(bounds.min, 0)).y, found.TransformPoint(Vec3(bounds.max, 0)).y);
+  };
+  EXPECT_GT(edges("btnPlayMultiple").first, edges("banner").second);
+  EXPECT_GT(edges("CPPanel").first, edges("btnUpdateButton").second);
+  EXPECT_LT(edges("CPPanel").second, edges("btnHome").first);
+}
+
 TEST_F(HouseAdverts, TheSmallPanelOpensOnAReturnToTheLevelAndReportsNothing) {
   LaunchToStartScreen({.remote = {{"CrossPromoMiniOn", "1"}}});
   EXPECT_FALSE(AdsLoaderMini::Instance);

@@ -2,12 +2,21 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
 #include "platform/device_info.h"
 
 namespace Marlo {
 
+float& NotchFix::BannerHeight() {
+  struct Banner {
+    float height = 0;
+  };
+  return ProcessState<Banner>().height;
+}
+
 NotchFix::Area NotchFix::GetSafeArea() {
-  const auto [left, bottom, right, top] = TheDevice().Info().unsafeEdges;
+  auto [left, bottom, right, top] = TheDevice().Info().unsafeEdges;
+  bottom = std::max(bottom, BannerHeight() * Canvas::ScaleFactor() / Screen::Height());
   return {Vec2(left, bottom) * Screen::Size(), Vec2(1 - left - right, 1 - bottom - top) * Screen::Size()};
 }
 

@@ -4,12 +4,14 @@
 
 namespace Marlo {
 
-/// Keeps its object's rectangle, which should fill the screen, clear of notches and rounded corners.
+/// Keeps its object's rectangle, which should fill the screen, clear of notches, rounded corners and the banner.
 class NotchFix : public Component {
  public:
   /// x, y, width and height in screen pixels.
   using Area = Vec4;
 
+  /// In canvas units; 0 while no banner is shown.
+  static float& BannerHeight();
   static Area GetSafeArea();
   /// Fits the rectangle anew when the safe area has changed.
   void Refresh();

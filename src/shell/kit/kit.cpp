@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "services/prompts/notch_fix.h"
 
 namespace kit {
 namespace {
@@ -89,6 +90,7 @@ class Breather : public Component {
 Template ScreenTemplate(std::string name, std::function<void(Object&)> build) {
   return {std::move(name), [build = std::move(build)](Object& root) {
             root.Add<Rect>().SetPlace(Fill());
+            if (!root.GetInParent<Marlo::NotchFix>()) root.Add<Marlo::NotchFix>();
             build(root);
           }};
 }

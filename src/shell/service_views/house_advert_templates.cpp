@@ -16,6 +16,10 @@ using namespace Marlo;
 namespace {
 
 constexpr Vec2 kTileSize{130, 150};
+/// From the middle of the screen: between the start screen's side buttons and its upgrade bar.
+constexpr float kTileHeight = 10;
+/// The tile stands this far above the rectangle that the position rule moves, whose right-hand place is on a button.
+constexpr float kTileRise = 290;
 
 VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
   auto& player = parent.AddChild(std::move(name)).Add<VideoPlayer>();
@@ -69,8 +73,9 @@ Tile AddTile(Object& parent, std::string surfaceName, std::string textName) {
 
 CPMiniRectView& AddStartScreenTile(Object& parent) {
   Object& root = AddCanvas(&parent, "adContainerCrossPromoMiniRect", CanvasOrder::AdvertTile).object;
-  Object& place = AddRect(root, "CPMiniRectTransform", At(Anchor::Left, {12 + kTileSize.x / 2, -60}, kTileSize));
-  Object& panel = AddRect(place, "CPPanel");
+  Object& place = AddRect(root, "CPMiniRectTransform",
+                          At(Anchor::Left, {12 + kTileSize.x / 2, kTileHeight - kTileRise}, kTileSize));
+  Object& panel = AddRect(place, "CPPanel", At({0, kTileRise}, kTileSize));
   panel.SetActive(false);
   kit::PopIn(panel);
   const Tile tile = AddTile(panel, "crossPromoMiniRawImage", "gameName");
@@ -96,7 +101,8 @@ void BuildAdLoader(Object& root) {
 }
 
 void BuildSmallPanel(Object& root) {
-  Object& container = AddRect(root, "portraitContainer", At(Anchor::Right, {-36 - kTileSize.x / 2, -60}, kTileSize));
+  Object& container =
+      AddRect(root, "portraitContainer", At(Anchor::Right, {-36 - kTileSize.x / 2, kTileHeight}, kTileSize));
   container.SetActive(false);
   const Tile tile = AddTile(container, "videoRawImage", "lblGameName");
 

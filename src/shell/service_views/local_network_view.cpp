@@ -5,6 +5,7 @@
 #include "engine/video/video_player.h"
 #include "platform/ad_mediation.h"
 #include "services/cross_promo/house_ad.h"
+#include "services/prompts/notch_fix.h"
 #include "shell/canvas_order.h"
 #include "shell/service_views/advert_stage.h"
 #include "shell/sound/sound_manager.h"
@@ -16,6 +17,7 @@ using enum AdMediation::Ending;
 
 constexpr int kRewardedSeconds = 6;
 constexpr int kInterstitialSeconds = 3;
+constexpr float kBannerHeight = 80;
 constexpr std::string_view kBannerFolder = "PuddlePip";
 
 AdMediation& Network() { return TheDevice().Adverts(); }
@@ -42,7 +44,10 @@ class LocalNetworkView : public Component {
     object.KeepAcrossLevels();
     Listen(Network().viewOpened, &LocalNetworkView::Open);
     Listen(Network().viewClosed, &LocalNetworkView::Close);
-    Listen(Network().bannerChanged, [this](bool isShown) { banner->object.SetActive(isShown); });
+    Listen(Network().bannerChanged, [this](bool isShown) {
+      banner->object.SetActive(isShown);
+      Marlo::NotchFix::BannerHeight() = isShown ? kBannerHeight : 0;
+    });
     Listen(player->ended, [this] { Play(shown.endcardname, true); });
 
     btnSkipAd->OnClick(*this, [] { Network().End(Skip); });
@@ -110,8 +115,8 @@ void BuildViews(Object& root) {
 
   Object& bannerCanvas = AddCanvas(&root, "bannerCanvas", CanvasOrder::AdvertBanner).object;
   Object& banner =
-      AddImage(bannerCanvas, "banner", At(Anchor::Bottom, {0, 40}, {512, 80}), Resources::LoadSprite("Ads/banner"))
-          .object;
+      AddImage(bannerCanvas, "banner", Across(0, kBannerHeight / 2, kBannerHeight), nullptr, theme::kInk).object;
+  kit::Picture(banner, "picture", Fill(), Resources::LoadSprite("Ads/banner"));
   banner.SetActive(false);
   network.banner = banner.Add<Button>();
 
