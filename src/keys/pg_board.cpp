@@ -50,6 +50,7 @@ void PGBoard::addUnlockedKeysAmount(int amount) {
 void PGBoard::OnCreate() {
   if (!Instance) Instance = this;
   crossBtn->OnClick(*this, &PGBoard::crossCallBack);
+  btnPlus->OnClick(*this, &PGBoard::btnPlusCallBack);
   onOpenClose(true);
 }
 
@@ -59,14 +60,10 @@ void PGBoard::OnDestroy() {
 
 void PGBoard::InitializeAgain() {
   for (const auto& chest : std::exchange(itemBtn, {})) chest->object.Destroy();
-  collectedItemsArray = {};
+
   _itemCollectedCount = 0;
   canItemOpenNow = true;
-  itemsArray = puzzleGameItemsArray;
-  for (int swap = 0; swap < puzzleGameTotalItems; ++swap) {
-    int& first = Random::Pick(itemsArray);
-    std::swap(first, Random::Pick(itemsArray));
-  }
+  loadAllData();
 
   lblReward->text = std::to_string(std::ranges::max(puzzleGameItemsArray));
   updateCoinCounter();
@@ -74,10 +71,26 @@ void PGBoard::InitializeAgain() {
       .Append(tween::Scale(imgItemsBackBg->SetLocalScale(0.2f), 1.2f, 0.15f))
       .Append(tween::Scale(imgItemsBackBg, 0.8f, 0.15f))
       .Append(tween::Scale(imgItemsBackBg, 1, 0.15f))
-      .AppendCallback([this] { loadAllItems(); });
+      .AppendCallback([this] { AfterBGLoad(); });
   loadUnlockedKeys();
   CheckForBestReward();
   panelClaimProduct->object.SetActive(false);
+}
+
+void PGBoard::loadAllData() {
+  itemsArray = puzzleGameItemsArray;
+  collectedItemsArray = {};
+  for (int swap = 0; swap < puzzleGameTotalItems; ++swap) ShuffleItem();
+}
+
+void PGBoard::ShuffleItem() {
+  int& first = Random::Pick(itemsArray);
+  std::swap(first, Random::Pick(itemsArray));
+}
+
+void PGBoard::AfterBGLoad() {
+  loadAllItems();
+  loadAdIconOnChestButton();
 }
 
 void PGBoard::CheckForBestReward() {
@@ -118,21 +131,30 @@ void PGBoard::loadAllItems() {
         .SetDelay(0.08f * (position + 1))
         .SetLoops(kForever);
   }
-  loadUnlockedKeys();
 }
 
 Image& PGBoard::KeyInSlot(int slot) const {
   return KeyHolder->Find("Keyplace" + std::to_string(slot))->Find("key")->Require<Image>();
 }
 
-void PGBoard::loadUnlockedKeys() {
+void PGBoard::loadAdIconOnChestButton() {
   const int keys = getUnlockedKeysAmount();
   for (size_t position = 0; position < itemBtn.size(); ++position) {
     itemBtn[position]->imgAdIcon->SetActive(keys <= 0 && !collectedItemsArray[position]);
   }
+}
+
+void PGBoard::CheckKeyLeft() {
+  loadAdIconOnChestButton();
+  const int keys = getUnlockedKeysAmount();
   for (int slot = 1; slot <= puzzleGameUnlockedKeysAmount; ++slot)
     KeyInSlot(slot).sprite = keys < slot ? keyDeActive : keyActive;
+}
 
+void PGBoard::loadUnlockedKeys() {
+  CheckKeyLeft();
+
+  const int keys = getUnlockedKeysAmount();
   const bool isEmptied = _itemCollectedCount == puzzleGameTotalItems;
   adWatchBtn->SetActive(!isEmptied && keys <= 0);
   tapToOpen->SetActive(!isEmptied && keys > 0);
@@ -166,18 +188,27 @@ void PGBoard::OnClickedItemBtnClicked(Button& button) {
 PGBoard::Reward PGBoard::GiveNextReward() {
   const int coins = itemsArray.at(_itemCollectedCount++);
   if (_isMaxRewardAvailable && _itemCollectedCount == _maxRewardInCount) {
-    ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(_rewardedProductId), true);
+    GiveProduct();
     return {.isCreature = true};
   }
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, coins, false);
   return {.coins = coins};
 }
 
-Routine PGBoard::sequence(Ref<ButtonReward> chest, Reward reward) {
+void PGBoard::GiveProduct() const {
+  ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(_rewardedProductId), true);
+}
+
+Object& PGBoard::startAnimation(const Object& chest) {
   const Object& spentKey = KeyInSlot(std::min(getUnlockedKeysAmount() + 1, puzzleGameUnlockedKeysAmount)).object;
-  const Ref<Object> key = Instantiate(imgKeys, spentKey.Position(), kNoRotation, &object);
-  key->Require<Image>().sprite = keyActive;
-  tween::Move(key, chest->object.Position(), 0.5f);
+  Object& key = Instantiate(imgKeys, spentKey.Position(), kNoRotation, &object);
+  key.Require<Image>().sprite = keyActive;
+  tween::Move(key, chest.Position(), 0.5f);
+  return key;
+}
+
+Routine PGBoard::sequence(Ref<ButtonReward> chest, Reward reward) {
+  const Ref<Object> key = startAnimation(chest->object);
   co_await Seconds(0.5f + 0.2f);
 
   key->Destroy();
@@ -198,7 +229,7 @@ Routine PGBoard::sequence(Ref<ButtonReward> chest, Reward reward) {
     panelClaimProduct->object.SetActive(true);
   } else {
     chest->lblAMount->text = std::to_string(reward.coins);
-    ShowCoinFlight(chest->object);
+    ShowResourceFlyPGBoard(chest->object);
   }
 }
 
@@ -210,7 +241,7 @@ void PGBoard::addImageExplosion(Object& chest) const {
   burst.object.Destroy(0.3f);
 }
 
-void PGBoard::ShowCoinFlight(Object& chest) {
+void PGBoard::ShowResourceFlyPGBoard(Object& chest) {
   crossBtn->object.SetActive(false);
   PlaySound(coinFlySFX);
   if (!ResourceClaimAnimation::Instance) Instantiate(ResourceClaimAnimationTemplate());
@@ -229,7 +260,7 @@ void PGBoard::watchAds() {
 }
 
 void PGBoard::crossCallBack() {
-  PlayTapSound();
+  PlaySound(btnTap);
   object.Destroy();
   onOpenClose(false);
 }

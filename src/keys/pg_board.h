@@ -50,6 +50,8 @@ class PGBoard : public Component {
   Template btnItems;
   Ref<Object> imgItemsBackBg;
   Ref<Button> crossBtn;
+  /// On the coin counter; it leads back to the game, where coins are earned.
+  Ref<Button> btnPlus;
   Ref<Object> adWatchBtn;
   Ref<Object> unlockDragonBtn;
   /// Holds "Keyplace1" to "Keyplace3", each with an image "key".
@@ -68,6 +70,7 @@ class PGBoard : public Component {
   Sprite keyDeActive;
   Sprite spritePuzzleGameSlot;
   Sprite spriteStarBlast;
+  SoundRef btnTap;
   SoundRef tapRewardSFX;
   SoundRef rewardBoxOpenSFX;
   SoundRef coinFlySFX;
@@ -87,17 +90,25 @@ class PGBoard : public Component {
   void OnEnable() override { InitializeAgain(); }
   void OnDestroy() override;
   void InitializeAgain();
+  void loadAllData();
+  void ShuffleItem();
   void CheckForBestReward();
+  void AfterBGLoad();
   void loadAllItems();
   static Vec3 GetItemPosition(int position, float chestHeight);
   void loadUnlockedKeys();
+  void CheckKeyLeft();
+  void loadAdIconOnChestButton();
   Image& KeyInSlot(int slot) const;
   void updateCoinCounter();
 
   Reward GiveNextReward();
+  void GiveProduct() const;
+  /// Flies the key just spent to the chest, and answers it.
+  Object& startAnimation(const Object& chest);
   Routine sequence(Ref<ButtonReward> chest, Reward reward);
   void addImageExplosion(Object& chest) const;
-  void ShowCoinFlight(Object& chest);
+  void ShowResourceFlyPGBoard(Object& chest);
 
   /// In the order in which they are paid.
   std::array<int, puzzleGameTotalItems> itemsArray{};

@@ -96,6 +96,8 @@ void BuildBoard(Object& root) {
   board.txtResCount =
       kit::Pill(column, "coins", "txtResCount", At(Anchor::TopLeft, {104, -50}, {168, 46}), kit::Icon("coin"));
   board.CoinImage = board.txtResCount->object.Parent()->Find("icon");
+  board.btnPlus = kit::PushButton(column, "btnPlus", At(Anchor::TopLeft, {222, -50}, {64, 64}),
+                                  {.icon = "plus", .color = theme::kGo});
   board.crossBtn = kit::CloseButton(column, "crossBtn", At(Anchor::TopRight, {-54, -56}, {72, 76}));
   board.panelClaimProduct = AddClaimPanel(root);
 
@@ -106,6 +108,7 @@ void BuildBoard(Object& root) {
   board.keyDeActive = kit::Icon("key-empty");
   board.spritePuzzleGameSlot = Resources::LoadSprite("Images/Kit/tile-empty");
   board.spriteStarBlast = Resources::LoadSprite("Images/Effects/spark");
+  board.btnTap = SoundManager::Clip("TapButton");
   board.tapRewardSFX = Resources::LoadSound("Sounds/Keys/tapRewardSFX");
   board.rewardBoxOpenSFX = Resources::LoadSound("Sounds/Keys/rewardBoxOpenSFX");
   board.coinFlySFX = SoundManager::Clip("CoinFlyFX");
@@ -119,5 +122,5 @@ PgBoardSO PgBoardSO::Load() {
 
 Object& PgBoardLoader::GetPgBoard(Object& parent) const {
   if (PGBoard::Instance && !PGBoard::Instance->object.IsBeingDestroyed()) return PGBoard::Instance->object;
-  return Instantiate(PgBoardSO::Load().pgBoardPrefab, &parent);
+  return PgBoardSO::Load().GetPgBoardPanel(parent);
 }

@@ -8,6 +8,8 @@ struct PgBoardSO {
   Template keyIconPrefab;
 
   static PgBoardSO Load();
+  Object& GetPgBoardPanel(Object& parent) const { return Instantiate(pgBoardPrefab, &parent); }
+  Object& GetKeyIconPrefab(Object& parent) const { return Instantiate(keyIconPrefab, &parent); }
 };
 
 class PgBoardLoader {
@@ -16,5 +18,5 @@ class PgBoardLoader {
 
   /// `parent` lies in a canvas and fills the screen. While a board is open, that one is answered.
   Object& GetPgBoard(Object& parent) const;
-  Object& GetKeyIconPrefab(Object& parent) const { return Instantiate(PgBoardSO::Load().keyIconPrefab, &parent); }
+  Object& GetKeyIconPrefab(Object& parent) const { return PgBoardSO::Load().GetKeyIconPrefab(parent); }
 };
