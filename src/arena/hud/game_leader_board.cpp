@@ -19,14 +19,36 @@ void LeaderboardEntry::GameEndSetUpEntry(const std::string& playerName, int scor
   if (isPlayer) txtPlayerName->fontSize = 80;
 }
 
+void SharkRanking::OnCreate() {
+  const GameManager& game = *GameManager::Instance;
+  if (game.gameType == GameType::Regular) playersList = game.botManager->Require<BotManager>().botsList;
+  playersList.emplace_back(game.PlayerShark());
+  StartRoutine(Refresh());
+}
+
+Routine SharkRanking::Refresh() {
+  constexpr float refreshDelay = 0.2f;
+  while (true) {
+    co_await Seconds(refreshDelay);
+    Sort();
+    for (size_t row = 0; row < std::min(RowCount(), playersList.size()); ++row) {
+      PlayerController& shark = *playersList[row];
+      if (shark.IsHuman()) PlayerIndex = row;
+      if (row == 0) FXObjectPooler::Instance->SetCrownPosition(shark);
+      ShowRow(row, shark);
+    }
+  }
+}
+
+void SharkRanking::Sort() {
+  std::ranges::stable_sort(playersList, std::greater(),
+                           [](const auto& shark) { return std::pair(shark->score, shark->IsHuman()); });
+}
+
 void GameLeaderBoard::OnCreate() {
   constexpr float kRowPitch = 40;
   if (!Instance) Instance = this;
-
-  const GameManager& game = *GameManager::Instance;
-  playersList = game.botManager->Require<BotManager>().botsList;
-  if (game.gameType != GameType::Regular) playersList.clear();
-  playersList.emplace_back(game.PlayerShark());
+  SharkRanking::OnCreate();
 
   const int rows = std::min<int>(TagManager::GetGameLeaderBoardEntryCount(), playersList.size());
   entryHolder->SetActive(rows > 0);
@@ -34,30 +56,10 @@ void GameLeaderBoard::OnCreate() {
     Object& entry = Instantiate(leaderBoardEntryPreFabs, entryHolder.Get()).SetLocalPosition({0, -kRowPitch * row, 0});
     arrLeaderBoardEntry.emplace_back(entry.Require<LeaderboardEntry>())->SetPlayerIndex(row);
   }
-  StartRoutine(Refresh());
 }
 
-Routine GameLeaderBoard::Refresh() {
-  constexpr float refreshDelay = 0.2f;
-  while (true) {
-    co_await Seconds(refreshDelay);
-    Sort();
-    ShowRows();
-  }
-}
-
-void GameLeaderBoard::Sort() {
-  std::ranges::stable_sort(playersList, std::greater(),
-                           [](const auto& shark) { return std::pair(shark->score, shark->IsHuman()); });
-}
-
-void GameLeaderBoard::ShowRows() {
-  for (int row = 0; row < std::ssize(arrLeaderBoardEntry); ++row) {
-    PlayerController& shark = *playersList[row];
-    if (shark.IsHuman()) PlayerIndex = row;
-    if (row == 0) FXObjectPooler::Instance->SetCrownPosition(shark);
-    SetUpEntry(row, shark.playerName->text, shark.score);
-  }
+void GameLeaderBoard::ShowRow(int index, const PlayerController& shark) {
+  SetUpEntry(index, shark.playerName->text, shark.score);
 }
 
 void GameLeaderBoard::SetUpEntry(int index, const std::string& playerName, int score) {

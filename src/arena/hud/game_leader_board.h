@@ -23,8 +23,27 @@ class LeaderboardEntry : public Component {
   Image& Background() const;
 };
 
-/// The live ranking. Five times a second it sorts the sharks, shows the best and crowns the leader.
-class GameLeaderBoard : public Component {
+/// Five times a second it sorts the sharks of the match, shows the best and crowns the leader.
+class SharkRanking : public Component {
+ public:
+  /// Every shark of the match, best first as of the last Sort.
+  std::vector<Ref<PlayerController>> playersList;
+  /// The player's row at the last refresh.
+  int PlayerIndex = 0;
+
+  void Sort();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  virtual size_t RowCount() const = 0;
+  virtual void ShowRow(int index, const PlayerController& shark) = 0;
+  Routine Refresh();
+};
+
+/// The live ranking, which makes its own rows.
+class GameLeaderBoard : public SharkRanking {
  public:
   static inline Ref<GameLeaderBoard> Instance;
   static Ref<GameLeaderBoard> Sharedmanager() { return Instance; }
@@ -32,18 +51,13 @@ class GameLeaderBoard : public Component {
   Template leaderBoardEntryPreFabs;
   Ref<Object> entryHolder;
   std::vector<Ref<LeaderboardEntry>> arrLeaderBoardEntry;
-  /// Every shark of the match, best first as of the last Sort.
-  std::vector<Ref<PlayerController>> playersList;
-  /// The player's row at the last refresh.
-  int PlayerIndex = 0;
 
-  void Sort();
   /// Row `index` shows the shark in that place.
   void SetUpEntry(int index, const std::string& playerName, int score);
   void GameEndSetUpEntry(int index, const std::string& playerName, int score);
 
  private:
   void OnCreate() override;
-  Routine Refresh();
-  void ShowRows();
+  size_t RowCount() const override { return arrLeaderBoardEntry.size(); }
+  void ShowRow(int index, const PlayerController& shark) override;
 };

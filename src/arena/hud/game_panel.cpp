@@ -26,8 +26,6 @@ constexpr float kTutorialSeconds = 5;
 constexpr float indicatorAnimOffset = 100;
 constexpr float levelUpAnimOffset = 150;
 
-enum QuestType { kKillSharks = 103, kScore = 104, kCompleteLevels = 106 };
-
 Tween Rise(Object& label, float distance, float seconds) {
   return tween::MoveLocal(label, tween::Y, label.LocalPosition().y + distance, seconds);
 }
@@ -186,14 +184,14 @@ void GamePanel::CrossCallBack() {
 
 void GamePanel::UpdateBrawlSharkKillQuest() const {
   DebugLog("updating brawl killshark");
-  QuestData::CheckQuestCompletion(kKillSharks, botKilledCount);
+  QuestData::CheckQuestCompletion(QuestType::BrawlModeKillBot, botKilledCount);
 }
 
 void GamePanel::UpdateBrawlScoreComplete() const {
-  QuestData::CheckQuestCompletion(kScore, GameManager::Instance->PlayerShark().score);
+  QuestData::CheckQuestCompletion(QuestType::Score, GameManager::Instance->PlayerShark().score);
 }
 
 void GamePanel::UpdateBrawlLevelCompleteQuest() const {
   DebugLog("updating brawl levelcomplete");
-  QuestData::CheckQuestCompletion(kCompleteLevels, 1);
+  QuestData::CheckQuestCompletion(QuestType::BrawlLevelComplete, 1);
 }

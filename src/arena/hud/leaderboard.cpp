@@ -3,14 +3,17 @@
 #include "arena/match/game_manager.h"
 #include "arena/sharks/player_controller.h"
 
-void LeaderboardUI::UpdateUI(const Leaderboard& leaderboard) {
-  for (size_t row = 0; row < std::min(leaderboardList.size(), leaderboard.PlayersList.size()); ++row) {
+void LeaderboardView::UpdateUI(const Leaderboard& leaderboard) {
+  for (size_t row = 0; row < std::min(RowCount(), leaderboard.PlayersList.size()); ++row) {
     const PlayerController& shark = *leaderboard.PlayersList[row];
     if (Object* crown = shark.object.Find("CrownFx")) crown->SetActive(row == 0);
-    leaderboardList[row]->SetUpEntry(shark.object.name, shark.score, shark.IsHuman());
-    if (GameManager::Instance->isGameOver)
-      leaderboardList[row]->GameEndSetUpEntry(shark.object.name, shark.score, shark.IsHuman());
+    ShowRow(row, shark, GameManager::Instance->isGameOver);
   }
+}
+
+void LeaderboardUI::ShowRow(size_t index, const PlayerController& shark, bool isMatchOver) {
+  leaderboardList[index]->SetUpEntry(shark.object.name, shark.score, shark.IsHuman());
+  if (isMatchOver) leaderboardList[index]->GameEndSetUpEntry(shark.object.name, shark.score, shark.IsHuman());
 }
 
 void Leaderboard::Start() {

@@ -13,12 +13,24 @@ struct PlayerScore {
 
 class Leaderboard;
 
-class LeaderboardUI : public Component {
+/// The rows of a Leaderboard.
+class LeaderboardView : public Component {
+ public:
+  /// Also shows the child "CrownFx" on the leader alone.
+  void UpdateUI(const Leaderboard& leaderboard);
+
+ private:
+  virtual size_t RowCount() const = 0;
+  virtual void ShowRow(size_t index, const PlayerController& shark, bool isMatchOver) = 0;
+};
+
+class LeaderboardUI : public LeaderboardView {
  public:
   std::vector<Ref<LeaderboardEntry>> leaderboardList;
 
-  /// Also shows the child "CrownFx" on the leader alone.
-  void UpdateUI(const Leaderboard& leaderboard);
+ private:
+  size_t RowCount() const override { return leaderboardList.size(); }
+  void ShowRow(size_t index, const PlayerController& shark, bool isMatchOver) override;
 };
 
 /// Sorts its sharks ten times a second.
@@ -27,9 +39,9 @@ class Leaderboard : public Component {
   std::vector<Ref<PlayerController>> PlayersList;
   /// As at the start.
   std::vector<PlayerScore> PlayerScoreList;
-  Ref<LeaderboardUI> leaderboardUI;
+  Ref<LeaderboardView> leaderboardUI;
   /// Refreshed only once the match is over.
-  Ref<LeaderboardUI> leaderboardUITimeOver;
+  Ref<LeaderboardView> leaderboardUITimeOver;
 
  private:
   void Start() override;
