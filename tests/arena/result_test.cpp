@@ -32,14 +32,16 @@ TEST_P(Endings, PlayTheirSceneCountTheGameAndLeadBackToTheStartScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arena, Endings,
-                         testing::Combine(testing::Values(GameMode::UpperWater, GameMode::UnderWater), testing::Bool()));
+                         testing::Combine(testing::Values(GameMode::UpperWater, GameMode::UnderWater),
+                                          testing::Bool()));
 
 TEST_F(Arena, TheSpinMeterPaysWhatItShowedAtTheTap) {
   StartEmptyMatch(GameMode::UpperWater);
   RunOutTheClock();
   auto& meter = game.Find("spinMeter").at(0)->Require<SpinMeterLevelComplete>();
   tween::KillAll(meter.indicator);
-  for (const auto& [angle, multiplier] : {std::pair{90.0f, 2}, {60, 2}, {24.9f, 5}, {-25, 5}, {-25.1f, 3}, {-60, 3}, {-90, 2}, {25, 3}}) {
+  for (const auto& [angle, multiplier] :
+       {std::pair{90.0f, 2}, {60, 2}, {24.9f, 5}, {-25, 5}, {-25.1f, 3}, {-60, 3}, {-90, 2}, {25, 3}}) {
     meter.indicator->SetLocalRotation(Euler(0, 0, angle));
     EXPECT_EQ(meter.GetCurrentMultiplier(), multiplier) << angle;
   }
@@ -85,6 +87,13 @@ TEST_F(Arena, OnlyTheNewestMapUnlocksTheNext) {
   RunOutTheClock();
   EXPECT_EQ(Prefs().GetInt("PlayCount2"), 10);
   EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 4);
+}
+
+TEST_F(Arena, TheTenthGameCallsForTheBonusMatchAndUnlocksNothing) {
+  StartEmptyMatch(GameMode::UnderWater, {.preferences = {{"PlayCount0", 9}}, .remote = {{"BonusLevelEnabled", "1"}}});
+  RunOutTheClock();
+  EXPECT_EQ(Prefs().GetString("GameType"), "Bonus");
+  EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 1);
 }
 
 TEST_F(Arena, ABonusMatchHasOneSharkUnlocksTheMapAndIsFollowedByARegularOne) {

@@ -27,7 +27,8 @@ class Shell : public GameTest {
   Text& Claim(int amount) {
     Object& canvas = *UIManager::sharedInstance->Canvas;
     Text& counter = kit::Heading(canvas, "counter", At({0, 300}, {200, 50}), "");
-    ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(1, 25, canvas, counter.object, canvas, counter.object, amount);
+    ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(1, 25, canvas, counter.object, canvas,
+                                                                         counter.object, amount);
     return counter;
   }
 
@@ -41,6 +42,8 @@ TEST_F(Shell, AClaimFliesTenIconsAndCreditsAfterOneSecond) {
   EXPECT_EQ(game.Coins(), coins);
   game.Wait(0.1);
   EXPECT_EQ(game.Coins(), coins + 100);
+  game.Wait(0.08);
+  EXPECT_EQ(counter.text, std::to_string(coins + 10));
   game.Wait(1);
   EXPECT_THAT(game.Find("resourceSprite"), testing::IsEmpty());
   EXPECT_EQ(counter.text, std::to_string(coins + 100));
@@ -112,8 +115,10 @@ TEST_F(Shell, TheFactoryDressesACreatureForItsAge) {
     const char* skin;
     float scale;
   };
-  for (const Case& each : {Case{2375, 1, "Animal/2375/2375a", 0.75f}, {2375, 4, "Animal/2375/2375b", 0.9f},
-                           {2375, 7, "Animal/2375/2375c", 1.05f}, {1, 0, "Animal/2808/2808b", 1}}) {
+  for (const Case& each : {Case{2375, 1, "Animal/2375/2375a", 0.75f},
+                           {2375, 4, "Animal/2375/2375b", 0.9f},
+                           {2375, 7, "Animal/2375/2375c", 1.05f},
+                           {1, 0, "Animal/2808/2808b", 1}}) {
     Object& model = AnimPreFabsList::Instance->GetAnimObject(each.id, each.age, false);
     game.RunFrame();
     EXPECT_EQ(model.GetInChildren<SkinnedMeshRenderer>()->material.texture->name, each.skin);
@@ -148,7 +153,8 @@ TEST_F(Shell, EveryLanguageHasEveryKeyWithItsNumberAndItsGlyphs) {
 }
 
 TEST(Translations, TheTableKeepsQuotedCommasTheFirstRowOfAKeyAndNoShortRows) {
-  const CSVLoader table{"\"key\",\"english\",\"french\"\r\n\"a\",\"x\", \"un, deux\"\r\n\"a\",\"y\",\"z\"\n\"short\",\"s\"\n"};
+  const CSVLoader table{
+      "\"key\",\"english\",\"french\"\r\n\"a\",\"x\", \"un, deux\"\r\n\"a\",\"y\",\"z\"\n\"short\",\"s\"\n"};
   EXPECT_TRUE(table.CheckAvailableLanguage("French"));
   EXPECT_THAT(table.GetDictionaryValues("french"), ElementsAre(std::pair("a", "un, deux"), std::pair("key", "french")));
   EXPECT_THAT(table.GetDictionaryValues("german"), testing::IsEmpty());

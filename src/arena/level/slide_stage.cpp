@@ -65,7 +65,7 @@ void AddBoxes(GameManager& game, Object& stage, FatLadyFly& flyer, BonusDetectio
 
     Object& mesh = *box.Find("Mesh");
     flyer.finishBoxs[which.box] = mesh.AddChild("mark").SetPosition(flightsEnd - kUp * which.height);
-    flyer.signBoards[which.box] = Hidden(*box.Find("Sign"));
+    flyer.SignOf(which) = Hidden(*box.Find("Sign"));
     Object& finish = mesh.AddChild("finish").SetPosition(flightsEnd);
     finish.tag = "finish";
     AddSphereCollider(finish, 1).AsTrigger();

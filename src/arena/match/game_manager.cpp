@@ -120,16 +120,19 @@ void GameManager::GameOver(ResultType resultType) {
   ReportEnd(resultType == ResultType::TimeOver);
   Marlo::AdLoader::Instance->SelectCrossPromoMiniAd(0);
 
+  // A bonus match is called for one match only, even if the start screen has made that one regular.
+  if (Prefs().GetString("GameType") == "Bonus") Prefs().SetString("GameType", "Regular");
+
   // The delays leave time for the closing scenes.
   GamePanel& hud = *GamePanel::sharedInstance;
   MapManager& maps = *MapManager::Instance;
   auto& social = Marlo::FacebookManager::GetInstance();
-  const bool wasBonus = gameType == GameType::Bonus;
+
   if (resultType == ResultType::KilledInAction) {
     if (TagManager::IsKilledInActionLevelProgressionEnabled()) maps.SetGameCount();
     hud.StartRoutine(hud.LoadGameOver(GameOverType::KilledInAction, IsAboveWater() ? 5 : 4));
     social.LogFailedLevelEvent(LevelNumber());
-  } else if (wasBonus) {
+  } else if (gameType == GameType::Bonus) {
     hud.StartRoutine(hud.LoadGameOver(GameOverType::BonusWin, 1.5f));
     maps.SetGameCount();
     Prefs().SetInt("TotalBonusGameCount", Prefs().GetInt("TotalBonusGameCount", Constants::BreachLevelStartNo) + 1);
@@ -139,7 +142,6 @@ void GameManager::GameOver(ResultType resultType) {
     hud.StartRoutine(hud.LoadGameOver(GameOverType::RegularWin, slides ? 12 : 6));
     social.LogCompleteLevelEvent(LevelNumber());
   }
-  if (wasBonus) Prefs().SetString("GameType", "Regular");
 
   Prefs().SetInt("TotalGameCount", ++TotalGameCount);
   Marlo::MobileAdsManager::GetInstance().HideBanner();

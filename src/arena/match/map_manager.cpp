@@ -33,10 +33,11 @@ void MapManager::SetGameCount() {
   // At or past the limit, so that a map is not stranded when the bonus switch goes off between two games.
   const int unlockedMaps = Prefs().GetInt(Constants::levelUnderWater, 1);
   const int limit = TagManager::IsBonusLevelEnabled() ? games + 1 : games;
-  if (currentMapIndex + 1 != unlockedMaps || GameCountUnderWater < limit) return;
+  if (currentMapIndex + 1 != unlockedMaps || GameCountUnderWater < games) return;
 
+  // With bonus games on, the tenth game only calls for the bonus match.
   ResetGameCount();
-  Prefs().SetInt(Constants::levelUnderWater, unlockedMaps + 1);
+  if (GameCountUnderWater >= limit) Prefs().SetInt(Constants::levelUnderWater, unlockedMaps + 1);
 }
 
 void MapManager::ResetGameCount() {

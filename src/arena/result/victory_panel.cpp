@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "services/adverts/ad_viewer.h"
 #include "services/adverts/mobile_ads_manager.h"
+#include "services/prompts/rate_game.h"
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/kit.h"
@@ -34,6 +35,8 @@ void VictoryPanel::AssignValues(int type) {
 void VictoryPanel::Start() {
   constexpr int kBaseReward = 10;
   Prefs().SetInt("VictoryPanelCount", Prefs().GetInt("VictoryPanelCount") + 1);
+  // The rating object reads its counter when it is made, so a later result screen can ask for a review.
+  CallAfter(0.2f, [] { Marlo::RateGame::Instance(); });
   for (const auto& button : {btnNext, btnCross}) button->OnClick(*this, &VictoryPanel::NextCallBack);
   btnClaimAd->OnClick(*this, &VictoryPanel::RewardMultiplierCallBack);
 

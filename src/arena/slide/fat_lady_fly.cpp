@@ -43,7 +43,7 @@ void FatLadyFly::TakeOff() {
             [&camera = game.gameCamera->object] { tween::Move(camera, tween::Y, camera.Position().y + 20, 1); });
   CallAfter(0.5f, [this] {
     Fly();
-    isWatched = true;
+    GetCamAngels();
   });
 }
 
@@ -60,8 +60,15 @@ void FatLadyFly::Fly() {
   sounds.PlaySFX(sounds.GetRandomFemalePanicSFX());
   bonusCoins = landing->BonusCoins(shark.humanKillCount);
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, bonusCoins, true);
-  signBoards[landing->box]->SetActive(true);
+  SignOf(*landing)->SetActive(true);
   tween::Jump(object, finishBoxs[landing->box]->Position() + kUp * landing->height, 30, 1, 2.5f);
+}
+
+Ref<Object>& FatLadyFly::SignOf(const Landing& box) {
+  return box == kLastBox        ? firstSignBoard
+         : box == kThirdBox     ? secondSignBoard
+         : box == kSecondTopBox ? thirdSignBoard
+                                : forthSignBoard;
 }
 
 void FatLadyFly::Land() {

@@ -12,9 +12,13 @@ class TimerSlider;
 class FatLadyFly : public Component {
  public:
   Ref<Animator> anim;
-  /// Each is a mark under its box's mesh. Landing::box indexes these and the signs.
+  /// Each is a mark under its box's mesh. Landing::box indexes them.
   std::array<Ref<Object>, 4> finishBoxs;
-  std::array<Ref<Object>, 4> signBoards;
+  /// From the worst box to the best.
+  Ref<Object> firstSignBoard;
+  Ref<Object> secondSignBoard;
+  Ref<Object> thirdSignBoard;
+  Ref<Object> forthSignBoard;
   Ref<Object> slider;
   Ref<Object> tapfast;
   Ref<TimerSlider> ts;
@@ -28,6 +32,7 @@ class FatLadyFly : public Component {
   std::optional<Landing> landing;
   int bonusCoins = 0;
 
+  Ref<Object>& SignOf(const Landing& box);
   /// Ends the tumble and the camera's push.
   void Land();
 
@@ -35,6 +40,8 @@ class FatLadyFly : public Component {
   void Update() override;
   void TakeOff();
   void Fly();
+  /// From now on the camera follows her.
+  void GetCamAngels() { isWatched = true; }
 
   bool isWatched = false;
   Tween cameraPush;

@@ -66,7 +66,7 @@ void StartPanel::Start() {
 
   Listen(PGBoard::onOpenClose, [this](bool isOpen) {
     if (isOpen) Promotion().StopCrossPromoMiniVideo();
-    if (!isOpen && object.IsActive()) Promotion().ShowCrossPromoMiniAdIfUnlocked();
+    if (!isOpen && object.IsActive()) Promotion().ShowCrossPromoMiniAd();
   });
   if (AppDelegate::sharedManager().IsFromIdleArcade) {
     PlayCallBackMultiple();
@@ -177,24 +177,26 @@ void StartPanel::LoadProduct(int productId) {
   tween::Scale(animProduct->SetLocalScale(0.5f), 1, 0.5f);
 }
 
-Routine StartPanel::UpdateProduct() {
+void StartPanel::UpdateProduct() {
   const int age = SelectedAge();
-  if (age == currentAgeLevel) co_return;
+  if (age == currentAgeLevel) return;
 
   const Ref<Object> holder = Arena().productHolder;
-  const Ref<Object> model = animProduct;
+
   Instantiate(EvolveFX).SetPosition(holder->Position()).Destroy(2.5f);
   Arena().ProductViewAnim(false);
   tween::ShakeScale(holder, 0.1f, 1);
   tween::Rotate(holder, {360, 510, 360}, 1.5f, tween::Turn::Beyond360);
-  co_await Seconds(1.5f);
 
-  tween::Tint(imgBackground, Rgb(0x41465A), 2);
-  Arena().ProductViewAnim(true);
-  // The player may have turned to another creature meanwhile.
-  if (!model) co_return;
-  AnimPreFabsList::Instance->SetPlayerTexture(*model, std::stoi(model->name), age);
-  currentAgeLevel = age;
+  // Not a routine, which would stop half-way when the catalogue hides this screen.
+  CallAfter(1.5f, [this, age, model = animProduct] {
+    tween::Tint(imgBackground, Rgb(0x41465A), 2);
+    Arena().ProductViewAnim(true);
+    // The player may have turned to another creature meanwhile.
+    if (!model) return;
+    AnimPreFabsList::Instance->SetPlayerTexture(*model, std::stoi(model->name), age);
+    currentAgeLevel = age;
+  });
 }
 
 void StartPanel::ShowStage(bool shown) {

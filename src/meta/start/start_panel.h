@@ -46,7 +46,7 @@ class StartPanel : public Component {
   /// 0 shows the selected creature.
   void LoadProduct(int productId);
   /// Spins the model into its new age, if it has reached one.
-  void EvolveFXMethod() { StartRoutine(UpdateProduct()); }
+  void EvolveFXMethod() { UpdateProduct(); }
 
   /// Hides the model and the backdrop for a full-screen panel, which calls ReturnFromPanel when it closes.
   void GoToPanel() { ShowStage(false); }
@@ -68,7 +68,7 @@ class StartPanel : public Component {
   void Start() override;
   void WireButtons();
   void ShowStage(bool shown);
-  Routine UpdateProduct();
+  void UpdateProduct();
 
   /// The age of the model on show.
   int currentAgeLevel = -1;

@@ -42,6 +42,7 @@ ResourceClaimAnimation::GrantRef ResourceClaimAnimation::Promise(int type, int a
 void ResourceClaimAnimation::Credit(const GrantRef& grant) {
   if (std::exchange(grant->isCredited, true)) return;
   std::erase(owed, grant);
+  grant->balanceBefore = ResourcesData::sharedManager().AmountOfResources(grant->type);
   ResourcesData::sharedManager().AddResource(grant->type, grant->amount, true);
 }
 
@@ -156,8 +157,8 @@ Routine ResourceClaimAnimation::Jump(Ref<Object> counter, GrantRef grant) {
   co_await Seconds(kCreditDelay);
 
   const ResourcesData& wallet = ResourcesData::sharedManager();
-  int current = wallet.AmountOfResources(grant->type);
   Credit(grant);
+  int current = grant->balanceBefore;
   if (!counter) co_return;
 
   Show(counter, std::to_string(grant->amount));

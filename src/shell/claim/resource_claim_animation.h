@@ -57,6 +57,8 @@ class ResourceClaimAnimation : public Component {
     int type = 0;
     int amount = 0;
     bool isCredited = false;
+    /// Once it is credited.
+    int balanceBefore = 0;
   };
   using GrantRef = std::shared_ptr<Grant>;
 
