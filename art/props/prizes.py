@@ -27,14 +27,6 @@ def key():
     return gold + blob(0.42, 0.2, 0.42, 6).paint(SHALLOWS).faceted().at(z=0.95)
 
 
-def coin():
-    face = lathe([(1, 0), (0.96, 0.16), (0.78, 0.16), (0.74, 0.08), (0.74, 0.08), (0, 0.08)], 16).paint(GOLD)
-    face = face.paint(OLD_GOLD, lambda x, y, z: np.hypot(x, y) < 0.7) + plate(star(0.58, 0.28), 0.16, 0.06).paint(
-        YELLOW
-    ).at(z=0.12)
-    return ring_of(face.turned(x=90), 2)
-
-
 def fishing_hook():
     """The origin is in the bend of the hook, where the catch hangs."""
     path = spline([(0.9, 0, 3.4), (0.95, 0, 1.6), (0.75, 0, 0.3), (0, 0, -0.15), (-0.8, 0, 0.35), (-0.95, 0, 1.2)], 14)

@@ -34,7 +34,6 @@ def foam():
 
 DRAWN = {
     "puff": (128, two_tone(CLOUD)),
-    "smoke": (128, blur(put(two_tone(CLOUD), scale=0.82), 5)),
     "bubble": (64, fade(oval(64, 64, 56), (WHITE, 0.05), (WHITE, 0.1), (WHITE, 0.5), radial=True) + line(oval(64, 64, 56), 6, WHITE)
                + gloss(44, 38, 17) + line("M100 74Q96 94 76 100", 6, WHITE, 0.7)),
     "drop": (64, two_tone(DROP)),
@@ -43,7 +42,6 @@ DRAWN = {
     "spark": (64, glow(64, 64, 44, strength=0.9) + flat(twinkle(64, 64, 60), WHITE, grow=1)),
     "star": (64, two_tone(star(64, 69, 64, 31, 5, 8))),
     "confetti": (64, two_tone("M40 10Q72 18 98 12C84 50 104 80 90 118Q60 110 32 116C46 78 26 48 40 10Z")),
-    "shard": (64, flat(polygon("70,6 104,62 58,122 26,50"), WHITE) + flat(polygon("70,6 104,62 58,122 66,58"), MIST)),
     "zap": (128, halo(flat([polygon("78,8 62,46 86,52 62,84 74,88 48,120 56,92 44,86 64,60 42,54"), Line("M80 54l18 14l-2 16M50 52L32 66", 2.5)], WHITE))),
     "magic-circle": (256, magic_circle()),
     "rays": (512, masked(fade(oval(64, 64, 64), WHITE, WHITE, (WHITE, 0.55), (WHITE, 0), radial=True),

@@ -216,14 +216,6 @@ def team():
     return put(member(RED), 94, 44, 0.54) + put(member(GOLD), 34, 44, 0.54) + put(member(BLUE), 62, 86, 0.7)
 
 
-def roulette():
-    colours = (RED, CREAM, SEA, CREAM, GREEN, CREAM, PURPLE, CREAM)
-    wedges = "".join(flat(polygon([(64, 68), polar(64, 68, 70, 45 * i - 22.5), polar(64, 68, 70, 45 * i + 22.5)]), colour)
-                     for i, colour in enumerate(colours))
-    return (solid(oval(64, 68, 51), GOLD, depth=4) + detail(oval(64, 68, 39), WHITE, wedges) + detail(oval(64, 68, 9), GOLD)
-            + detail(polygon("50,7 78,7 64,36", 4), WHITE))
-
-
 def coin_pile():
     def stack(x, bottom, count):
         def chip(y):

@@ -1,12 +1,12 @@
 #include "platform/device_info.h"
 
-#include <SDL.h>
 #include <sys/utsname.h>
 
 #include <fstream>
 #include <random>
 
 #include "platform/files.h"
+#include "platform/system_state.h"
 
 namespace platform {
 namespace {
@@ -26,18 +26,13 @@ std::string UniqueId(const std::filesystem::path& file) {
   if (kept && kept->size() == kDigits && kept->find_first_not_of("0123456789abcdef") == std::string::npos) return *kept;
 
   std::random_device entropy;
-  const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   try {
     ReplaceFile(file, id);
     return id;
   } catch (const std::runtime_error&) {
     return "0";
   }
-}
-
-std::string Country() {
-  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-  return locales && locales->country ? locales->country : "";
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ DeviceInfo DeviceInfo::Read(const std::filesystem::path& dataFolder) {
       .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
       .model = LineAfter("/sys/class/dmi/id/product_name", "").value_or("PC"),
       .processor = LineAfter("/proc/cpuinfo", "model name\t: ").value_or(system.machine),
-      .country = Country(),
+      .country = SystemCountry(),
   };
 }
 

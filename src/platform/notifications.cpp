@@ -58,7 +58,7 @@ void Notifications::Tick(double now) {
   const auto due = std::ranges::find_if(scheduled, [now](const Notification& each) { return each.fireTime <= now; });
   if (due == scheduled.end()) return;
 
-  const Notification arrived = *due;
+  const Notification arrived = std::move(*due);
   scheduled.erase(due);
   Remove(displayed, arrived.id);
   displayed.push_back(arrived);

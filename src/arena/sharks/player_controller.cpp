@@ -111,7 +111,8 @@ void PlayerController::Update() {
   object.SetPosition(glm::clamp(position, -reach, reach));
   IsHuman() ? StepPlayer() : StepBot();
 
-  if (!_canAttackFish && (_lastFishAttacked += Time::Delta()) >= kBiteSeconds) {
+  if (!_canAttackFish) _lastFishAttacked += Time::Delta();
+  if (_lastFishAttacked >= kBiteSeconds) {
     _lastFishAttacked = 0;
     _canAttackFish = true;
   }

@@ -114,25 +114,25 @@ int FightDragonAuto::GetOpponentForOwnedHit() const { return campaign::ChooseTar
 
 int FightDragonAuto::GetOwnedForOpponentHit() const { return campaign::ChooseTarget(HealthsOf(ownedDragon)); }
 
-Routine FightDragonAuto::Exchange(FighterObjects& attacker, FighterObjects& target) {
-  Lunge(attacker, target);
+Routine FightDragonAuto::Exchange(std::shared_ptr<FighterObjects> attacker, std::shared_ptr<FighterObjects> target) {
+  Lunge(*attacker, *target);
   co_await Seconds(0.4f);
 
-  attacker.fightSequence = FightSequence::Striking;
-  target.fightSequence = FightSequence::Struck;
-  campaign::ShowBite(attacker);
+  attacker->fightSequence = FightSequence::Striking;
+  target->fightSequence = FightSequence::Struck;
+  campaign::ShowBite(*attacker);
   co_await Seconds(0.3f);
 
-  Hit(attacker, target);
+  Hit(*attacker, *target);
   co_await Seconds(0.3f);
 
-  if (target.health == 0) {
+  if (target->health == 0) {
     co_await Seconds(0.3f);
-    campaign::ShowVanishing(target);
-    target.nodeFighter->SetActive(false);
+    campaign::ShowVanishing(*target);
+    target->nodeFighter->SetActive(false);
     co_await Seconds(0.1f);
   }
-  Reset(attacker);
+  Reset(*attacker);
 }
 
 void FightDragonAuto::Lunge(FighterObjects& attacker, const FighterObjects& target) {

@@ -53,12 +53,10 @@ class FightDragonAuto : public Component {
   bool startFight();
   int GetOpponentForOwnedHit() const;
   int GetOwnedForOpponentHit() const;
-  Routine OwnedFight() { return Exchange(*ownedDragon[selectedOwnedDragon], *opponentDragon[selectedOpponentDragon]); }
-  Routine OpponentFight() {
-    return Exchange(*opponentDragon[selectedOpponentDragon], *ownedDragon[selectedOwnedDragon]);
-  }
+  Routine OwnedFight() { return Exchange(ownedDragon[selectedOwnedDragon], opponentDragon[selectedOpponentDragon]); }
+  Routine OpponentFight() { return Exchange(opponentDragon[selectedOpponentDragon], ownedDragon[selectedOwnedDragon]); }
   /// The teams keep both fighters alive for as long as it runs.
-  Routine Exchange(FighterObjects& attacker, FighterObjects& target);
+  Routine Exchange(std::shared_ptr<FighterObjects> attacker, std::shared_ptr<FighterObjects> target);
   void Lunge(FighterObjects& attacker, const FighterObjects& target);
   void Hit(FighterObjects& attacker, FighterObjects& target);
   static void Reset(FighterObjects& attacker);

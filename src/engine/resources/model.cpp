@@ -203,7 +203,7 @@ class ModelReader {
 
     // A skinned mesh is placed by its bones alone.
     const auto& skeleton = skeletons.at(node.skin);
-    for (glm::u8vec4 joints : mesh->joints) {
+    for (const glm::u8vec4& joints : mesh->joints) {
       if (std::max({joints.x, joints.y, joints.z, joints.w}) >= skeleton->joints.size()) {
         throw std::runtime_error("a vertex names a joint that is not there");
       }

@@ -48,7 +48,7 @@ void AddEgg(Object& canvas) {
   // The coins land five units below the manager.
   Object& root = Object::Create("EggRewardAdManager").SetPosition(kUp * (kGroundHeight + 5.9f));
   auto& manager = root.Add<EggRewardAdManager>();
-  for (Vec3 spot : kEggSpots) manager.trList.emplace_back(root.AddChild("spot").SetPosition(spot));
+  for (const Vec3& spot : kEggSpots) manager.trList.emplace_back(root.AddChild("spot").SetPosition(spot));
 
   Object& egg = root.AddChild("EggReward");
   manager._eggAdReward = egg;

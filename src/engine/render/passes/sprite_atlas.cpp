@@ -22,7 +22,7 @@ SpriteAtlas::SpriteAtlas() {
 
 SpriteAtlas::Region SpriteAtlas::Find(const Sprite& sprite) {
   if (!sprite) return dot;
-  const Region whole{sprite.get()};
+  Region whole{sprite.get()};
   if (!sprite->IsFromFile() || std::max(sprite->width, sprite->height) > kLargestPicture) return whole;
 
   const auto [entry, isNew] = regionsByName.try_emplace(sprite->name);
@@ -49,7 +49,7 @@ std::optional<SpriteAtlas::Region> SpriteAtlas::Add(const Bitmap& picture) {
                     GL_UNSIGNED_BYTE, framed.pixels.data());
   }
 
-  const Region region{nullptr, Vec2(cursor + kBlock) / Vec2(kSide), Vec2(size) / Vec2(kSide)};
+  Region region{nullptr, Vec2(cursor + kBlock) / Vec2(kSide), Vec2(size) / Vec2(kSide)};
   cursor.x += cell.x;
   shelfHeight = std::max(shelfHeight, cell.y);
   return region;
