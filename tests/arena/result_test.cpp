@@ -1,6 +1,8 @@
+#include "arena/hud/gulpfin_rankings.h"
 #include "arena/match/map_manager.h"
 #include "arena/result/spin_meter_level_complete.h"
 #include "arena_test.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -87,6 +89,23 @@ TEST_F(Arena, OnlyTheNewestMapUnlocksTheNext) {
   RunOutTheClock();
   EXPECT_EQ(Prefs().GetInt("PlayCount2"), 10);
   EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 4);
+}
+
+TEST_F(Arena, ARankingWithGulpfinsRowsShowsTheLeaderByItsObjectsName) {
+  StartEmptyMatch(GameMode::UnderWater);
+  Bots()[2]->score = 7;
+  Object& panel = AddCanvas(nullptr, "ranking").object;
+  {
+    const BuildScope scope;
+    auto& row = panel.Add<Gulpfin::LeaderboardEntry>();
+    row.shiny = AddImage(panel, "plate", Fill(), nullptr);
+    row.txtPlayerName = AddText(row.shiny->object, "leader", Fill(), "", 20);
+    row.txtPlayerScore = AddText(row.shiny->object, "leaderScore", Fill(), "", 20);
+    panel.Add<Gulpfin::GameLeaderBoard>().arrLeaderBoardEntry.emplace_back(row);
+  }
+  game.Wait(0.3);
+  EXPECT_EQ(game.Text("leader"), Bots()[2]->object.name);
+  EXPECT_EQ(game.Text("leaderScore"), "x7");
 }
 
 TEST_F(Arena, TheTenthGameCallsForTheBonusMatchAndUnlocksNothing) {

@@ -100,6 +100,35 @@ TEST_F(Shell, TheHubReshowsRemakesOrForgetsAPanelByItsId) {
   EXPECT_EQ(hub.LoadStorePanel(6), nullptr);
 }
 
+TEST_F(Shell, EveryPanelOfTheStartScreenOpensByItsId) {
+  const std::pair<int, const char*> panels[]{{1, "Home"},
+                                             {2, "BuyProduct"},
+                                             {3, "ProductUpgrade"},
+                                             {4, "BookProduct"},
+                                             {5, "NewChooseTeam"},
+                                             {7, "MapDesign"},
+                                             {8, "BuyProductLand"},
+                                             {9, "BuyFarm"},
+                                             {10, "OVNMap"},
+                                             {11, "PanelQuest"},
+                                             {12, "AdsLoaderMini"},
+                                             {50, "PanelLandLayout"},
+                                             {101, "StartPanel"},
+                                             {104, "PanelZAVBuyProduct"},
+                                             {105, "ProductEvolve"},
+                                             {107, "AdRequestPanel"},
+
+                                             {150, "PanelVictoryIAP"},
+                                             {152, "PGBoard"}};
+  for (const auto& [id, name] : panels) {
+    Levels::Load(0);
+    game.Wait(0.05);
+    EXPECT_EQ(UIManager::sharedInstance->LoadStorePanel(id)->name, name);
+    game.Wait(0.05);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << name;
+  }
+}
+
 TEST_F(Shell, TheSoundSwitchMutesTheGameAndIsKept) {
   game.Tap("btnSettings");
   game.TapWhenReady("btnSoundOn");

@@ -15,7 +15,7 @@ constexpr Vec3 kBasketPlace{0, 1.35f, 1.35f};
 /// A hand that pushes a ghost of the stick around.
 Object& AddHandHint(Object& canvas) {
   constexpr float kSwing = 56;
-  Object& hint = AddRect(canvas, "handTutorial", At(Anchor::Bottom, {0, 230}, {200, 200}));
+  Object& hint = AddRect(canvas, "handTutorial", At(Anchor::Bottom, {0, 260}, {200, 200}));
   kit::Picture(hint, "base", Fill(10), HabitatPicture("stick-base"));
   Object& knob = kit::Picture(hint, "knob", At({}, {80, 80}), HabitatPicture("stick-knob")).object;
   kit::Picture(knob, "hand", At({26, -46}, {110, 110}), kit::Icon("hand"));

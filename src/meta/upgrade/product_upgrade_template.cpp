@@ -86,7 +86,7 @@ void AddOwnedView(ProductUpgrade& screen, Object& column) {
   screen.btnEvolveButton = kit::PushButton(view, "btnEvolveButton", At(Anchor::Right, {-128, 0}, {244, 96}),
                                            {.label = "EVOLVE", .icon = "evolve", .color = theme::kCoral});
   screen.btnEvolvePreview =
-      kit::PushButton(view, "btnEvolvePreview", At(Anchor::TopRight, {-48, 46}, {72, 74}), {.icon = "eye"});
+      kit::PushButton(view, "btnEvolvePreview", At(Anchor::TopRight, {-180, 46}, {72, 74}), {.icon = "eye"});
 }
 
 void AddBuyView(ProductUpgrade& screen, Object& column) {
