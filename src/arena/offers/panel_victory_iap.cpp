@@ -59,8 +59,7 @@ Template PanelVictoryIAPTemplate() {
     auto& offer = root.Add<TryThisShark>();
     panel.trythisshark = offer;
     offer.TrySharkPanel = group;
-    offer.trythisshark = kit::Heading(group, "trythisshark", At({0, 370}, {560, 170}), "", 62);
-    offer.trythisshark->wraps = true;
+    offer.trythisshark = kit::Heading(group, "trythisshark", At({0, 330}, {600, 90}), "", 62);
     offer.numberOfAdsToWatch =
         kit::Heading(group, "numberOfAdsToWatch", At({0, 230}, {560, 50}), "", 32, theme::kCoins);
     offer.txtCongratulations =

@@ -121,6 +121,8 @@ void AddBoard(PanelGameOver& panel) {
   kit::Panel(root, "board", At({0, 198}, {572, 500}));
   panel.txtTitle = kit::Ribbon(root, At({0, 446}, {410, 96}), "", Rgb(0xC4F0FF));
   panel.txtTitle->fontSize = 70;
+  panel.txtTitle->outline = 0.07f;
+  panel.txtTitle->shadow = 0.04f;
   kit::PopIn(*root.Find("ribbon"));
 }
 

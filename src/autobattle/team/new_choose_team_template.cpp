@@ -57,7 +57,7 @@ Template NewChooseTeamTemplate() {
 
     kit::Heading(page.content, "txtHint", At({0, 50}, {600, 40}), "Tap a card to add or remove a fighter", 28);
     Object& shelf =
-        kit::Plate(page.content, "shelf", At({0, -140}, {616, 318}), WithAlpha(theme::kInk, 0.5f), 28).object;
+        kit::Plate(page.content, "shelf", At({0, -140}, {616, 318}), WithAlpha(theme::kInk, 0.88f), 28).object;
     picker.myScroller = AddRecyclingList(shelf, "myScroller", Fill(6), ScrollDirection::Horizontal);
     picker.myScroller->padding = 6;
     picker.chooseFighterItemPrefab = {"ChooseFighterItem", BuildCell};

@@ -42,7 +42,7 @@ void AddPlayButtons(StartPanel& panel) {
 void Build(Object& root) {
   auto& panel = root.Add<StartPanel>();
   panel.imgBackground =
-      AddImage(root, "imgBackground", Across(0, 200, 400), Resources::LoadSprite("Images/Kit/shade"), theme::kDeep);
+      AddImage(root, "imgBackground", Across(0, 230, 460), Resources::LoadSprite("Images/Kit/shade"), Rgb(0x0858C0));
   AddPlayButtons(panel);
 
   panel.btnBuyProduct = AddSideButton(root, "btnBuyProduct", -1, 0, {.icon = "shop", .caption = "Shop"});
