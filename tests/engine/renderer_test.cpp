@@ -90,6 +90,15 @@ TEST_F(Drawing, MeshesShowWhereTheCameraSaysAndOnlyFromTheFront) {
   EXPECT_THAT(ColorAt({8, -8, 20}), LooksLike(Rgb(0x808000)));
 }
 
+TEST_F(Drawing, APictureTallerThanNineBySixteenLosesNothingAtItsSides) {
+  const auto placeAcross = [&](int height) {
+    camera.target = std::make_shared<Texture>("view", 90, height);
+    return camera.WorldToScreen({4, 0, 0}).x;
+  };
+  EXPECT_NEAR(placeAcross(200), placeAcross(160), 0.01f);
+  EXPECT_LT(placeAcross(120), placeAcross(160) - 1);
+}
+
 TEST_F(Drawing, ACrowdIsOneCallItsEffectsAnotherAndTheUnseenCostNothing) {
   for (int i = 0; i < 60; ++i) {
     Object& fish = Object::Create("fish").SetPosition({i % 2 ? 0 : 500, i / 10.0f, 0});
