@@ -39,7 +39,7 @@ void BuildRow(Object& root) {
 
 /// How many kinds of creature the player has, of all that there are.
 void AddProgress(Object& content) {
-  const auto kinds = DBProductInfo::GetAllProductInfo();
+  const auto& kinds = DBProductInfo::GetAllProductInfo();
   const auto owned =
       std::ranges::count_if(kinds, [](const auto* kind) { return ProductData::IsMyProductById(kind->productid); });
   Image& filling = kit::Bar(content, "progress", "filling", At(Anchor::Top, {12, -20}, {340, 42}));
