@@ -44,6 +44,19 @@ TEST_F(Quests, ADoubleTapOnTheLastDueClaimDoesNotFollowTheGuideThatReplacesIt) {
   EXPECT_TRUE(game.Find("PanelQuest").empty());
 }
 
+TEST_F(Quests, TheListComesAfterHalfASecondUnlessAnotherPanelCameFirst) {
+  Arrive();
+  game.Tap("btnLoadQuest");
+  game.Tap("btnHome");
+  game.Wait(1);
+  EXPECT_THAT(game.Find("PanelQuest"), testing::IsEmpty());
+
+  game.Tap("btnClose");
+  game.Tap("btnLoadQuest");
+  game.Wait(0.6);
+  EXPECT_EQ(game.Find("PanelQuest").size(), 1u);
+}
+
 TEST_F(Quests, TheCollectorCountsTheCreaturesOwned) {
   Arrive();
   Open(Panel::Quest);

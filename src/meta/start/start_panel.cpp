@@ -10,6 +10,7 @@
 #include "data/creatures/product_data.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/levels.h"
+#include "engine/ui/inspection.h"
 #include "keys/pg_board.h"
 #include "keys/pg_board_loader.h"
 #include "meta/start/home.h"
@@ -237,7 +238,12 @@ void StartPanel::bookCallback() { OpenPanel(Panel::MyBook); }
 void StartPanel::QuestCallBack() { OpenPanel(Panel::Quest); }
 
 void StartPanel::LoadQuest() {
-  if (Prefs().GetInt(Constants::SessionCounter) > 1) CallAfter(0.5f, [this] { QuestCallBack(); });
+  if (Prefs().GetInt(Constants::SessionCounter) <= 1) return;
+
+  CallAfter(0.5f, [this] {
+    // A panel opened in the meantime would be left standing over the match that a quest's guide starts.
+    if (!ui::WhyNotPressable(*btnLoadQuest)) QuestCallBack();
+  });
 }
 
 void StartPanel::PGBoardCallback() {
