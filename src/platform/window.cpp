@@ -51,7 +51,8 @@ Window::Window(WindowSize size, Kind kind) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
 
   // Without a display that answers, SDL falls back to its invisible drivers.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -139,7 +140,8 @@ void SavePng(const std::filesystem::path& file, std::span<const uint8_t> rgba, W
   const Surface surface(SDL_CreateRGBSurfaceFrom(const_cast<uint8_t*>(rgba.data()), size.width, size.height, 32,
                                                  size.width * 4, 0xFF, 0xFF00, 0xFF0000, 0),
                         SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace platform

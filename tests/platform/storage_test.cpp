@@ -30,7 +30,8 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossALaunch) {
 }
 
 TEST_F(Storage, DamagedPreferencesAreKeptAsideEachTime) {
-  for (const auto& [bytes, aside] : {std::pair{"{\"count\": 3", "preferences.json.damaged"}, {"[]", "preferences.json.damaged2"}}) {
+  for (const auto& [bytes, aside] :
+       {std::pair{"{\"count\": 3", "preferences.json.damaged"}, {"[]", "preferences.json.damaged2"}}) {
     ReplaceFile(folder.path / "preferences.json", bytes);
     EXPECT_FALSE(Open().Prefs().HasKey("count"));
     EXPECT_EQ(ReadFile(folder.path / aside), bytes);
@@ -54,7 +55,8 @@ TEST_F(Storage, AFailedReplacementKeepsTheOldFile) {
 
 TEST(WindowSizes, OnlyTwoSaneSidesParse) {
   EXPECT_EQ(WindowSize::Parse("960x540")->width, 960);
-  for (const char* text : {"", "540", "540x", "540x960x1", "0x960", "-540x960", "99999999999x960"}) EXPECT_FALSE(WindowSize::Parse(text)) << text;
+  for (const char* text : {"", "540", "540x", "540x960x1", "0x960", "-540x960", "99999999999x960"})
+    EXPECT_FALSE(WindowSize::Parse(text)) << text;
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ Row Map(std::string_view table, Record& record, std::vector<Column> columns) {
   if constexpr (requires { record.name; }) columns.push_back(COLUMN(name));
   SPARE(c1)
   SPARE(c2)
-  SPARE(c3) SPARE(c4) SPARE(c5) SPARE(c6) SPARE(c7) SPARE(c8) SPARE(c9)
+  SPARE(c3)
+  SPARE(c4) SPARE(c5) SPARE(c6) SPARE(c7) SPARE(c8) SPARE(c9)
 #undef SPARE
       return {table, std::move(columns)};
 }

@@ -22,8 +22,11 @@ const BenchmarkScene kCrowdedBeach{{.name = "arena-beach-200",
                                     .play = Steer,
                                     .frames = 600}};
 
-const BenchmarkScene kUnderWater{
-    {.name = "arena-under-water", .preferences = {{"previousPlayed", 1}}, .reach = StartMatch, .play = Steer, .frames = 600}};
+const BenchmarkScene kUnderWater{{.name = "arena-under-water",
+                                  .preferences = {{"previousPlayed", 1}},
+                                  .reach = StartMatch,
+                                  .play = Steer,
+                                  .frames = 600}};
 
 const BenchmarkScene kKeyBoard{{.name = "key-board", .reach = [](Driver& driver) {
                                   driver.Tap("btnPGBoard");
