@@ -34,13 +34,18 @@ struct Row {
 template <class Record>
 Row Map(std::string_view table, Record& record, std::vector<Column> columns) {
 #define SPARE(name) \
-  if constexpr (requires { record.name; }) columns.push_back(COLUMN(name));
-  SPARE(c1)
-  SPARE(c2)
-  SPARE(c3)
-  SPARE(c4) SPARE(c5) SPARE(c6) SPARE(c7) SPARE(c8) SPARE(c9)
+  if constexpr (requires { record.name; }) columns.push_back(COLUMN(name))
+  SPARE(c1);
+  SPARE(c2);
+  SPARE(c3);
+  SPARE(c4);
+  SPARE(c5);
+  SPARE(c6);
+  SPARE(c7);
+  SPARE(c8);
+  SPARE(c9);
 #undef SPARE
-      return {table, std::move(columns)};
+  return {table, std::move(columns)};
 }
 
 /// What follows the table's name in a statement, and the values of its question marks.
