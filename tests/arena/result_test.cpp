@@ -37,6 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Arena, Endings,
                          testing::Combine(testing::Values(GameMode::UpperWater, GameMode::UnderWater),
                                           testing::Bool()));
 
+TEST_F(Arena, TheLowestMatchLengthEndsTheMatchAtOnceInsteadOfWrappingAround) {
+  LaunchToStartScreen({.remote = {{"GamePlayTime", "-2147483648"}}});
+  game.Tap("btnPlayMultiple");
+  EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnNext"); }, 15));
+}
+
 TEST_F(Arena, TheSpinMeterPaysWhatItShowedAtTheTap) {
   StartEmptyMatch(GameMode::UpperWater);
   RunOutTheClock();

@@ -37,7 +37,7 @@ std::string GamePanel::GetClockTimeString(int timeLeftSeconds) {
 }
 
 void GamePanel::Start() {
-  totalTime = TagManager::GetGamePlayTime();
+  totalTime = std::max(TagManager::GetGamePlayTime(), 0);
   Listen(onGamPlayPaused, &GamePanel::OnGamePaused);
   txtTimeCounter->text = GetClockTimeString(totalTime);
   txtKilledScore->text = "0";
