@@ -76,10 +76,7 @@ void Device::OpenUrl(const std::string& url) {
   desktop::OpenLink(url);
 }
 
-void Device::KeepScreenAwake(bool isKept) {
-  isScreenKeptAwake = isKept;
-  desktop::AllowScreenSaver(!isKept);
-}
+void Device::KeepScreenAwake(bool isKept) { desktop::AllowScreenSaver(!isKept); }
 
 void Device::Tick(double seconds) {
   if (options.now) *options.now += seconds;

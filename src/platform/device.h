@@ -60,7 +60,6 @@ class Device {
   const std::vector<std::string>& OpenedLinks() const { return openedLinks; }
   /// False hands the screen back to the system's own time-out.
   void KeepScreenAwake(bool isKept);
-  bool IsScreenKeptAwake() const { return isScreenKeptAwake; }
 
   /// Once a frame: advances an injected clock and delivers the answers of outside services, on the calling thread.
   void Tick(double seconds);
@@ -73,7 +72,6 @@ class Device {
   Preferences preferences;
   std::unique_ptr<Outside> outside;
   std::vector<std::string> openedLinks;
-  bool isScreenKeptAwake = false;
 };
 
 }  // namespace platform

@@ -30,23 +30,18 @@ float Eased(Ease ease, float t) {
       return t;
     case Ease::InSine:
       return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine:
-      return std::sin(t * kPi / 2);
     case Ease::InOutSine:
       return (1 - std::cos(t * kPi)) / 2;
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
       return 1 - rest * rest;
-    case Ease::InOutQuad:
     case Ease::InOutFlash:  // a single flash
       return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::InCubic:
       return t * t * t;
     case Ease::OutCubic:
       return 1 - rest * rest * rest;
-    case Ease::InBack:
-      return Back(t, kOvershoot);
     case Ease::OutBack:
       return 1 - Back(rest, kOvershoot);
     case Ease::InOutBack:

@@ -61,10 +61,6 @@ Tween Shake(Ref<Object> target, Offsetter offsetter, Vec3 strength, float second
 
 }  // namespace
 
-Tween PunchPosition(Ref<Object> target, Vec3 punch, float seconds, int vibrato, float elasticity) {
-  return Punch(target, &Wobble::position, punch, seconds, vibrato, elasticity);
-}
-
 Tween PunchRotation(Ref<Object> target, Vec3 degrees, float seconds, int vibrato, float elasticity) {
   return Punch(target, &Wobble::degrees, degrees, seconds, vibrato, elasticity);
 }

@@ -80,7 +80,6 @@ void Timeline::Seek(double time) {
 
   while (loop < targetLoop) {
     SeekInLoop(seconds);
-    if (onLoop && !isInterrupted()) onLoop();
     if (isInterrupted()) return;
     StartNextLoop();
   }
@@ -91,7 +90,6 @@ void Timeline::Seek(double time) {
 
   const bool wasComplete = std::exchange(isComplete, ends);
   if (!ends || wasComplete || !goesForward) return;
-  if (onLoop) onLoop();
   if (onComplete) onComplete();
 }
 

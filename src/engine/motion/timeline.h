@@ -42,7 +42,6 @@ class Timeline {
   int loops = 1;
   Loop loopKind = Loop::Restart;
   std::function<void()> onUpdate;
-  std::function<void()> onLoop;
   std::function<void()> onComplete;
 
   double elapsed = 0;

@@ -58,10 +58,6 @@ Tween Tween::OnComplete(Component& listener, std::function<void()> call) const {
   return With([&](Timeline& self) { self.onComplete = listener.Guarded(std::move(call)); });
 }
 
-Tween Tween::OnLoop(Component& listener, std::function<void()> call) const {
-  return With([&](Timeline& self) { self.onLoop = listener.Guarded(std::move(call)); });
-}
-
 Tween Tween::OnUpdate(Component& listener, std::function<void()> call) const {
   return With([&](Timeline& self) { self.onUpdate = listener.Guarded(std::move(call)); });
 }
@@ -100,12 +96,6 @@ Tween Tween::Pause() const {
 
 Tween Tween::Rewind() const {
   return Pause().With([](Timeline& self) { self.Rewind(); });
-}
-
-void Tween::Complete() const {
-  With([](Timeline& self) {
-    if (self.loops >= 0 && !self.isComplete) self.Seek(self.TotalSeconds());
-  });
 }
 
 void Tween::Kill() const {

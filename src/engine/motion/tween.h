@@ -41,7 +41,6 @@ class Tween {
 
   // `call` is skipped once `listener` is gone.
   Tween OnComplete(Component& listener, std::function<void()> call) const;
-  Tween OnLoop(Component& listener, std::function<void()> call) const;
   Tween OnUpdate(Component& listener, std::function<void()> call) const;
 
   // For sequences. A part is given up to the sequence, and must be finite and not have begun.
@@ -58,8 +57,6 @@ class Tween {
   /// Restores the starting values and pauses.
   Tween Rewind() const;
   Tween Restart() const { return Rewind().Play(); }
-  /// Jumps to the end of a finite tween, with its callbacks.
-  void Complete() const;
   /// Leaves the values where they are.
   void Kill() const;
   bool IsPlaying() const;
@@ -108,7 +105,6 @@ inline Tween Scale(Ref<Object> target, float to, float seconds) { return Scale(t
 
 // Punches and shakes are a Wobble on top of the local pose, so they mix with any other motion and leave no trace.
 // `vibrato` counts swings a second; `elasticity` (0..1) is how far a punch swings to the other side.
-Tween PunchPosition(Ref<Object> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Ref<Object> target, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(Ref<Object> target, float punch, float seconds, int vibrato = 10, float elasticity = 1);
 /// `randomness` is how many degrees a swing may stray from straight back.

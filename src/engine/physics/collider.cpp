@@ -70,20 +70,17 @@ void Rigidbody::FixedUpdate() {
 
 void CharacterController::Move(Vec3 offset) {
   constexpr int kMostPushes = 4;
-  constexpr float kWalkableSlope = 0.7f;
   if (!IsRunning()) return;
 
   // Steps shorter than the capsule is wide cannot pass through a wall.
   const float longestStep = std::max(radius * object.WorldScale().x / 2, 0.01f);
   const int steps = 1 + static_cast<int>(glm::length(offset) / longestStep);
-  isGrounded = false;
   for (int step = 0; step < steps; ++step) {
     object.Move(offset / static_cast<float>(steps));
     for (int attempt = 0; attempt < kMostPushes; ++attempt) {
       const Vec3 push = World().WayOutOfSolids(*this);
       if (push == Vec3(0)) break;
       object.Move(push);
-      isGrounded |= Normalized(push).y > kWalkableSlope;
     }
   }
 }

@@ -67,9 +67,4 @@ class CharacterController : public Collider {
   CharacterController() { shape = Shape::Capsule; }
 
   void Move(Vec3 offset);
-  /// Whether the last move ended on something.
-  bool IsGrounded() const { return isGrounded; }
-
- private:
-  bool isGrounded = false;
 };

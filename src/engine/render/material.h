@@ -32,7 +32,6 @@ struct Material {
   Vec2 scroll{0};
   /// How far vertices wave from side to side, for kelp and palms.
   float sway = 0;
-  bool isTwoSided = false;
   bool takesFog = true;
 
   /// Tropical water to see through, for a level plane. The alphas of both colours are its opacity, near and far. It

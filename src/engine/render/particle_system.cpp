@@ -20,12 +20,6 @@ void ParticleSystem::Play() {
   for (ParticleSystem* system : object.GetAllInChildren<ParticleSystem>()) system->wasAskedToPlay = true;
 }
 
-void ParticleSystem::StopEmitting() {
-  for (ParticleSystem* system : object.GetAllInChildren<ParticleSystem>()) {
-    system->isEmitting = system->wasAskedToPlay = system->wasJustEnabled = false;
-  }
-}
-
 bool ParticleSystem::IsPlaying() const { return IsRunning() && (IsAboutToStart() || isEmitting || !particles.empty()); }
 
 void ParticleSystem::OnEnable() {

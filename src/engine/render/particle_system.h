@@ -73,10 +73,8 @@ class ParticleSystem : public Listed<ParticleSystem> {
   /// Plays whenever it is enabled, so that showing an effect's object plays it. Disabling clears it.
   bool playsOnEnable = true;
 
-  // Both also reach the systems below this object.
+  /// Also reaches the systems below this object.
   void Play();
-  /// Stops emitting; living particles run out.
-  void StopEmitting();
   bool IsPlaying() const;
   const std::vector<Particle>& Particles() const { return particles; }
 

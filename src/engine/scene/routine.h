@@ -6,7 +6,7 @@
 #include <utility>
 
 /// A sequence in time, run by Component::StartRoutine; until then it does nothing. Inside one, `co_await` Seconds,
-/// RealSeconds, NextFrame, Until or another routine. Take arguments by value, and never make a capturing lambda one.
+/// RealSeconds, NextFrame or another routine. Take arguments by value, and never make a capturing lambda one.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -16,10 +16,9 @@ class [[nodiscard]] Routine {
   struct Wait {
     double seconds = 0;
     bool isRealTime = false;
-    std::function<bool()> condition;
 
     bool await_ready() const { return false; }
-    void await_suspend(Handle routine) { routine.promise().wait = std::move(*this); }
+    void await_suspend(Handle routine) { routine.promise().wait = *this; }
     void await_resume() const {}
   };
 
@@ -61,8 +60,6 @@ class [[nodiscard]] Routine {
 inline Routine::Wait Seconds(float seconds) { return {.seconds = seconds}; }
 inline Routine::Wait RealSeconds(float seconds) { return {.seconds = seconds, .isRealTime = true}; }
 inline Routine::Wait NextFrame() { return {}; }
-/// Name the condition before awaiting it: GCC 12 destroys a lambda written inside a co_await expression twice.
-inline Routine::Wait Until(const std::function<bool()>& condition) { return {.condition = condition}; }
 
 /// Names a started routine or a delayed call; the default names none.
 enum class TaskId : unsigned long long {};

@@ -63,13 +63,11 @@ void Scheduler::RunDue() {
 void Scheduler::WaitFor(Task& task, const Routine::Wait& wait) {
   task.due = (wait.isRealTime ? Time::RealNow() : Time::Now()) + wait.seconds;
   task.isRealTime = wait.isRealTime;
-  task.condition = wait.condition;
   task.waitingSinceFrame = Time::Frame();
 }
 
 bool Scheduler::IsDue(const Task& task) {
   if (task.hasEnded || task.waitingSinceFrame == Time::Frame()) return false;
-  if (task.condition) return task.condition();
   return (task.isRealTime ? Time::RealNow() : Time::Now()) + kTolerance >= task.due;
 }
 

@@ -27,7 +27,6 @@ class Scheduler {
     Component* owner = nullptr;
     std::optional<Routine> routine;
     std::function<void()> call;
-    std::function<bool()> condition;
     double due = 0;
     long waitingSinceFrame = 0;
     float everySeconds = 0;

@@ -27,12 +27,8 @@ Box FilledFractions(Image::Fill fill, float amount) {
   switch (fill) {
     case Image::Fill::FromLeft:
       return {{0, 0}, {amount, 1}};
-    case Image::Fill::FromRight:
-      return {{1 - amount, 0}, {1, 1}};
     case Image::Fill::FromBottom:
       return {{0, 0}, {1, amount}};
-    case Image::Fill::FromTop:
-      return {{0, 1 - amount}, {1, 1}};
     default:
       return {{0, 0}, {1, 1}};
   }

@@ -17,7 +17,7 @@ class Graphic : public Component {
 /// A sprite, or a plain fill without one.
 class Image : public Graphic {
  public:
-  enum class Fill { Whole, FromLeft, FromRight, FromBottom, FromTop, Clockwise };
+  enum class Fill { Whole, FromLeft, FromBottom, Clockwise };
   enum class Fit {
     Stretch,
     Inside,  ///< keeps its proportions within the rectangle

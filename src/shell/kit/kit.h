@@ -14,7 +14,7 @@
 /// answers the component that the screen will want to keep.
 namespace kit {
 
-/// The template of a panel: `build` fills a root that covers its whole parent. Name it after its class.
+/// The template of a panel: `build` fills a root that covers the safe area of the screen. Name it after its class.
 Template ScreenTemplate(std::string name, std::function<void(Object&)> build);
 
 /// A picture of Images/Icons.

@@ -31,8 +31,6 @@ inline constexpr float kHeadingSize = 36;
 inline constexpr float kBodySize = 28;
 inline constexpr float kCaptionSize = 22;
 
-/// Between the screen's edge and what stands on it.
-inline constexpr float kMargin = 18;
 /// The side of a square button; never go below 64.
 inline constexpr float kTarget = 80;
 

@@ -136,7 +136,7 @@ void MeshPass::Draw(Stage stage, const View& view, Shaders& shaders, DrawStats& 
 
     const bool isWater = batch.material->shading == Shading::Water;
     isWater ? UseWater(batch, view, shaders) : UseSurface(batch, view, shaders);
-    isWater || batch.material->isTwoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    isWater ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(view.FrontFace(batch.isMirrored));
 
     const int indexCount = batch.mesh->Buffers().Bind();
@@ -171,8 +171,8 @@ void MeshPass::UseSurface(const Batch& batch, const View& view, Shaders& shaders
                       When(view.fog.isOn && material.takesFog, kFogged) | When(batch.stage != Stage::Opaque, kBlended);
   if (material.shading == Shading::Toon) {
     const bool isGlossy = std::max(size.x, size.z) < kWidestGlossy && std::min({size.x, size.y, size.z}) > 0;
-    features |= kLit | When(isGlossy, kGlossy) | When(material.isTwoSided, kTwoSided) |
-                When(view.LooksDownOnSea(), kOverSea) | When(!view.spots.empty(), kSpotLit);
+    features |=
+        kLit | When(isGlossy, kGlossy) | When(view.LooksDownOnSea(), kOverSea) | When(!view.spots.empty(), kSpotLit);
     if (view.projector) features |= BindCaustics(view.projector->material);
   }
 

@@ -98,9 +98,6 @@ void main() {
 
   vec3 normal = normalize(vec4(aNormal, 0.0) * toWorld);
   vec3 toEye = normalize(ToEye(world));
-#if TWO_SIDED
-  normal = faceforward(normal, -toEye, normal);
-#endif
   vSunward = dot(normal, uTowardsSun.xyz);
   vShine = vec2((0.42 - dot(normal, toEye)) * 3.5 + min(normal.y + 0.3, 0.0),
                 (dot(normal, normalize(toEye + uTowardsSun.xyz)) - 0.975) * 70.0);

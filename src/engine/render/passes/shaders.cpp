@@ -21,7 +21,6 @@ constexpr std::pair<Feature, const char*> kMacros[] = {
     {kTwoCaustics, "TWO_CAUSTICS"},
     {kSpotLit, "SPOT_LIT"},
     {kBlended, "BLENDED"},
-    {kTwoSided, "TWO_SIDED"},
     {kFromBelow, "FROM_BELOW"},
 };
 

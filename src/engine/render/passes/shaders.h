@@ -23,8 +23,7 @@ enum Feature : unsigned {
   kTwoCaustics = 1 << 10,
   kSpotLit = 1 << 11,
   kBlended = 1 << 12,
-  kTwoSided = 1 << 13,
-  kFromBelow = 1 << 14,
+  kFromBelow = 1 << 13,
 };
 
 enum TextureUnit { kMainUnit, kSecondUnit, kCausticsUnit, kSecondCausticsUnit, kBonesUnit };
