@@ -178,6 +178,7 @@ TEST_F(Shell, EveryLanguageHasEveryKeyWithItsNumberAndItsGlyphs) {
     }
   }
   EXPECT_EQ(Localize("You"), "\uFE96\uFEE7\uFE83");
+  EXPECT_EQ(Sentence({"first", "last"}), "last first");
   EXPECT_EQ(Localize("No such key"), "No such key");
 }
 

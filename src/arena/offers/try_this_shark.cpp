@@ -42,7 +42,7 @@ bool TryThisShark::OfferTrial() {
   const DBProductInfo& creature = *Random::Pick(candidates);
   SharkId = creature.productid;
   ShowModel();
-  trythisshark->text = Localize("TRY THIS") + " " + creature.product_name + "?";
+  trythisshark->text = Sentence({Localize("TRY THIS"), creature.product_name + "?"});
   return true;
 }
 
@@ -55,7 +55,7 @@ void TryThisShark::OfferOwnership() {
 
   std::string name = creature.product_name;
   for (char& letter : name) letter = std::toupper(static_cast<unsigned char>(letter));
-  trythisshark->text = Localize("OWN THIS") + " " + name + " " + Localize("NOW! OR MISS it!");
+  trythisshark->text = Sentence({Localize("OWN THIS"), name, Localize("NOW! OR MISS it!")});
   ShowCounters();
 }
 
@@ -70,7 +70,7 @@ void TryThisShark::ShowModel() {
 void TryThisShark::ShowCounters() {
   const int remaining = std::max(totalAdsToSee - currentAdNumber, 1);
   numberOfAdsToWatch->text =
-      fmt::format("{} {} {}", Localize("To own this watch"), remaining, Localize("ads now in a row"));
+      Sentence({Localize("To own this watch"), std::to_string(remaining), Localize("ads now in a row")});
   btnAdSequence->label->text = fmt::format("  {} Videos", remaining);
 }
 

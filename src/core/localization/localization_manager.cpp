@@ -1,5 +1,7 @@
 #include "core/localization/localization_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/delimited_text.h"
 #include "engine/scene/engine.h"
 #include "platform/files.h"
@@ -75,6 +77,11 @@ void LocalizationManager::PopulateValue(std::string_view plist) {
 
   std::string_view pairs = TakeElement(plist, "dict").value_or("");
   while (const auto key = TakeElement(pairs, "key")) valueMap.emplace(*key, TakeElement(pairs, "string").value_or(""));
+}
+
+std::string Sentence(std::vector<std::string> pieces) {
+  if (LocalizationManager::getInstance().localeLanguage == "arabic") std::ranges::reverse(pieces);
+  return fmt::to_string(fmt::join(pieces, " "));
 }
 
 void LocalizationSystem::Init() {

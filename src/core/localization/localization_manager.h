@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/localization/csv_loader.h"
 
@@ -35,6 +36,9 @@ class LocalizationManager {
 };
 
 inline std::string Localize(std::string_view key) { return LocalizationManager::getInstance().getLocalizedString(key); }
+
+/// Joins the pieces of a sentence with blanks, so that they read in the order given: from the right in Arabic.
+std::string Sentence(std::vector<std::string> pieces);
 
 /// A second lookup, by a chosen language instead of the device's.
 class LocalizationSystem {
