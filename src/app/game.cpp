@@ -6,8 +6,22 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
+#include "habitat/save/game_data_manager.h"
 #include "platform/files.h"
 #include "services/game_loader.h"
+
+namespace {
+
+/// At quiet moments, when nothing is half done: a launch once the save has been checked, and each trip to the
+/// background. A damaged file is then replaced by the newest of these.
+void KeepGoodCopies(platform::Device& device) {
+  device.FlushFiles();
+  platform::KeepGoodCopy(device.Prefs().File(), device.Prefs().Text(), device.Now());
+  DatabaseManager::sharedManager().KeepGoodCopy();
+  _Emberwood::Scripts::SaveSystem::GameDataManager::Instance().KeepGoodCopy();
+}
+
+}  // namespace
 
 Game::Game(const Options& options) try : device(options.device), engine(device, options.seed) {
   for (const auto& [key, value] : options.preferences) Prefs().Set(key, value);
@@ -19,6 +33,7 @@ Game::Game(const Options& options) try : device(options.device), engine(device, 
   // Outside any handler, so that a save that cannot be used stops the launch.
   Marlo::GameLoader::DrawDomain();
   DatabaseManager::sharedManager();
+  KeepGoodCopies(device);
   Levels::Load(0);
 } catch (const std::exception& error) {
   if (!platform::IsDiskFull(options.device.dataFolder)) throw;
@@ -40,4 +55,5 @@ void Game::SetInBackground(bool inBackground) {
   if (std::exchange(isInBackground, inBackground) == inBackground) return;
   engine.SetPaused(inBackground);
   Audio::SetPaused(inBackground);
+  if (inBackground) RunHandler([this] { KeepGoodCopies(device); });
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/levels.h"
 
 #include "app/assembly.h"
+#include "app/restored_save_notice.h"
 #include "arena/level/arena_level.h"
 #include "arena/match/game_manager.h"
 #include "arena/sharks/shark_templates.h"
@@ -26,6 +27,7 @@ void BuildMainLevel() {
   UIManager& hub = AddUIManager();
   FillPanelTable(hub);
   AddAlertViewManager().callBack.connect(&ResourcesData::AlertViewCallBack);
+  Object::Create("RestoredSaveNotice").Add<RestoredSaveNotice>();
   AddSoundManager();
   AddAnimPreFabsList().playerCanvas = NamePlateTemplate();
 

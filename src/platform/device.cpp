@@ -1,6 +1,9 @@
 #include "platform/device.h"
 
+#include <fmt/chrono.h>
+
 #include <chrono>
+#include <cmath>
 
 #include "platform/ad_mediation.h"
 #include "platform/analytics.h"
@@ -15,13 +18,13 @@
 namespace platform {
 
 struct Device::Outside {
-  explicit Outside(const DeviceOptions& options)
+  Outside(const DeviceOptions& options, FileWriter& writer)
       : settings(options.dataFolder),
         http(mailbox, options.isOnline == false),
         config(settings.Get("remoteConfigUrl"), options.dataFolder / "remote_config.json", http, mailbox),
         analytics(options.dataFolder, mailbox),
         adverts(settings.Get("advertNetwork"), mailbox),
-        notifications(options.dataFolder / "notifications.json"),
+        notifications(options.dataFolder / "notifications.json", writer),
         vibrator(mailbox) {}
 
   Settings settings;
@@ -39,10 +42,29 @@ struct Device::Outside {
 Device::Device(DeviceOptions given)
     : options(std::move(given)),
       lock(options.dataFolder),
-      preferences(options.dataFolder / "preferences.json"),
-      outside(std::make_unique<Outside>(options)) {}
+      preferences(options.dataFolder / "preferences.json", writer),
+      outside(std::make_unique<Outside>(options, writer)) {
+  if (const auto moment = preferences.RestoredFrom()) NoteRestored(preferences.File(), *moment);
+}
 
-Device::~Device() = default;
+Device::~Device() {
+  try {
+    FlushFiles();
+  } catch (const std::exception& error) {
+    WriteLog(Severity::Error, error.what());
+  }
+}
+
+void Device::FlushFiles() {
+  preferences.Flush();
+  writer.Finish();
+}
+
+void Device::NoteRestored(const std::filesystem::path& file, double moment) {
+  WriteLog(Severity::Warning, fmt::format("{} is restored from its last good copy, of {:%F %T} UTC", file.string(),
+                                          std::chrono::sys_seconds(std::chrono::seconds(std::llround(moment)))));
+  restorations.push_back({file, moment});
+}
 
 double Device::Now() const {
   if (options.now) return *options.now;
@@ -80,6 +102,8 @@ void Device::KeepScreenAwake(bool isKept) { desktop::AllowScreenSaver(!isKept); 
 
 void Device::Tick(double seconds) {
   if (options.now) *options.now += seconds;
+  preferences.Flush();
+  writer.ThrowFailure();
   outside->notifications.Tick(Now());
   outside->mailbox.Deliver(seconds);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data_folder.h"
+#include "platform/file_writer.h"
 #include "platform/preferences.h"
 
 namespace platform {
@@ -38,6 +39,21 @@ class Device {
 
   const std::filesystem::path& DataFolder() const { return options.dataFolder; }
   Preferences& Prefs() { return preferences; }
+  /// Replaces the save's files off the frame.
+  FileWriter& Writer() { return writer; }
+  /// Writes every change that waits, and throws the first failure.
+  void FlushFiles();
+
+  /// A save file that was damaged and replaced by its last good copy.
+  struct Restoration {
+    std::filesystem::path file;
+    /// Of that copy, in Unix seconds.
+    double moment = 0;
+  };
+  /// Logs it, and keeps it for whoever tells the player.
+  void NoteRestored(const std::filesystem::path& file, double moment);
+  /// Those since the last call.
+  std::vector<Restoration> TakeRestorations() { return std::exchange(restorations, {}); }
   /// The wall clock, in Unix seconds.
   double Now() const;
   /// Its English name, such as "French".
@@ -61,7 +77,8 @@ class Device {
   /// False hands the screen back to the system's own time-out.
   void KeepScreenAwake(bool isKept);
 
-  /// Once a frame: advances an injected clock and delivers the answers of outside services, on the calling thread.
+  /// Once a frame: advances an injected clock, hands the changed preferences to the writer, and delivers the answers of
+  /// outside services, on the calling thread. Throws when a file could not be written.
   void Tick(double seconds);
 
  private:
@@ -69,9 +86,11 @@ class Device {
 
   DeviceOptions options;
   DataFolderLock lock;
+  FileWriter writer;
   Preferences preferences;
   std::unique_ptr<Outside> outside;
   std::vector<std::string> openedLinks;
+  std::vector<Restoration> restorations;
 };
 
 }  // namespace platform

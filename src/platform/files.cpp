@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <system_error>
 
@@ -12,6 +14,22 @@
 namespace fs = std::filesystem;
 
 namespace platform {
+namespace {
+
+[[noreturn]] void Fail(int reason, const fs::path& file) {
+  throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+}
+
+/// Answers errno, or 0.
+int Flush(const fs::path& path, int flags) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int reason = fsync(descriptor) == 0 ? 0 : errno;
+  close(descriptor);
+  return reason;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
   std::error_code error;
@@ -32,12 +50,27 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     isGood = written > 0 || errno == EINTR;
     bytes.remove_prefix(std::max<ssize_t>(written, 0));
   }
+  // Without the flush a power cut can leave the renamed file empty.
+  if (isGood && fsync(descriptor) != 0) isGood = false;
   if (descriptor >= 0 && close(descriptor) != 0) isGood = false;
-  if (isGood && std::rename(beside.c_str(), file.c_str()) == 0) return;
+  if (!isGood) {
+    const int reason = errno;
+    unlink(beside.c_str());
+    Fail(reason, file);
+  }
+  FlushAndRename(beside, file);
+}
 
-  const int reason = errno;
-  unlink(beside.c_str());
-  throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+void FlushAndRename(const fs::path& beside, const fs::path& file) {
+  int reason = Flush(beside, O_RDONLY);
+  if (reason == 0 && std::rename(beside.c_str(), file.c_str()) != 0) reason = errno;
+  if (reason != 0) {
+    unlink(beside.c_str());
+    Fail(reason, file);
+  }
+  // The rename itself is only lasting once the folder is.
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (const int folderReason = Flush(folder, O_RDONLY | O_DIRECTORY)) Fail(folderReason, file);
 }
 
 bool IsDiskFull(const fs::path& folder) {
@@ -54,13 +87,43 @@ bool IsDiskFull(const fs::path& folder) {
   }
 }
 
-void SetAside(const fs::path& file) {
+std::optional<fs::path> SetAside(const fs::path& file) {
   std::error_code error;
   fs::path aside = file.string() + ".damaged";
   for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
   fs::rename(file, aside, error);
-  WriteLog(Severity::Warning, fmt::format("{} is damaged and the defaults apply; {}", file.string(),
+  WriteLog(Severity::Warning, fmt::format("{} is damaged; {}", file.string(),
                                           error ? "it could not be moved" : "it is kept as " + aside.string()));
+  if (error) return {};
+  return aside;
+}
+
+fs::path GoodCopyOf(const fs::path& file) { return file.string() + ".good"; }
+
+void KeepGoodCopy(const fs::path& file, std::string_view bytes, double moment) {
+  const fs::path copy = GoodCopyOf(file);
+  ReplaceFile(copy, bytes);
+  SetMoment(copy, moment);
+}
+
+std::optional<GoodCopy> ReadGoodCopy(const fs::path& file) {
+  const std::optional<double> moment = GoodCopyMoment(file);
+  std::optional<std::string> bytes = moment ? ReadFile(GoodCopyOf(file)) : std::nullopt;
+  if (!bytes) return {};
+  return GoodCopy{std::move(*bytes), *moment};
+}
+
+std::optional<double> GoodCopyMoment(const fs::path& file) {
+  struct stat status {};
+  if (stat(GoodCopyOf(file).c_str(), &status) != 0) return {};
+  return static_cast<double>(status.st_mtim.tv_sec) + status.st_mtim.tv_nsec * 1e-9;
+}
+
+void SetMoment(const fs::path& file, double moment) {
+  const double seconds = std::floor(moment);
+  const timespec when{.tv_sec = static_cast<time_t>(seconds), .tv_nsec = static_cast<long>((moment - seconds) * 1e9)};
+  const timespec both[2]{when, when};
+  utimensat(AT_FDCWD, file.c_str(), both, 0);
 }
 
 std::optional<fs::path> FindAsset(std::string_view name) {

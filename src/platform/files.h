@@ -10,14 +10,34 @@ namespace platform {
 /// The file's bytes, or none when it is absent or cannot be read whole.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-/// Writes beside the file and renames, so that a kill leaves it whole, old or new. Throws when that fails.
+/// Writes beside the file, flushes, renames and flushes the folder, so that neither a kill nor a power cut leaves it
+/// anything but whole, old or new. Throws when that fails; the old file then stays.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+/// The last steps of that, for a file already written at `beside`.
+void FlushAndRename(const std::filesystem::path& beside, const std::filesystem::path& file);
 
 /// Whether a small file can no longer be written in the folder for lack of room. Finds out by trying.
 bool IsDiskFull(const std::filesystem::path& folder);
 
-/// Moves a damaged file to a free name beside it, and says so in the log.
-void SetAside(const std::filesystem::path& file);
+/// Moves a damaged file to a free name beside it, and says so in the log. Answers that name, or none when it could not
+/// be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+/// Where the last good copy of a save file lies.
+std::filesystem::path GoodCopyOf(const std::filesystem::path& file);
+/// Replaces the last good copy of the file with these bytes, dated at `moment` in Unix seconds.
+void KeepGoodCopy(const std::filesystem::path& file, std::string_view bytes, double moment);
+struct GoodCopy {
+  std::string bytes;
+  /// Unix seconds.
+  double moment = 0;
+};
+/// The last good copy of the file, if there is one.
+std::optional<GoodCopy> ReadGoodCopy(const std::filesystem::path& file);
+/// The date of the last good copy, in Unix seconds; none when there is none.
+std::optional<double> GoodCopyMoment(const std::filesystem::path& file);
+/// Dates a file, in Unix seconds.
+void SetMoment(const std::filesystem::path& file, double moment);
 
 /// Where the packaged file with that relative name (extension included) lies, if there is one.
 std::optional<std::filesystem::path> FindAsset(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -18,7 +19,8 @@ bool Remove(std::vector<Notification>& list, std::optional<int> id) {
 
 }  // namespace
 
-Notifications::Notifications(std::filesystem::path planFile) : file(std::move(planFile)) {
+Notifications::Notifications(std::filesystem::path planFile, FileWriter& writer)
+    : file(std::move(planFile)), writer(writer) {
   const auto text = ReadFile(file);
   if (!text) return;
 
@@ -68,11 +70,7 @@ void Notifications::Tick(double now) {
 
 void Notifications::Save() const {
   const nlohmann::json plan{{"channel", channel}, {"scheduled", scheduled}, {"displayed", displayed}};
-  try {
-    ReplaceFile(file, plan.dump(2));
-  } catch (const std::runtime_error& error) {
-    WriteLog(Severity::Warning, error.what());
-  }
+  writer.Replace(file, plan.dump(2));
 }
 
 }  // namespace platform

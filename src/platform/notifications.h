@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class FileWriter;
+
 struct NotificationChannel {
   std::string id;
   std::string name;
@@ -33,7 +35,8 @@ struct Notification {
 /// and "displayed". Whatever presents them names the one that the player tapped by its intent data, under "opened".
 class Notifications {
  public:
-  explicit Notifications(std::filesystem::path file);
+  /// Writes its file through `writer`.
+  Notifications(std::filesystem::path file, FileWriter& writer);
 
   /// One came due while the game runs.
   sigc::signal<void(const Notification&)> received;
@@ -57,6 +60,7 @@ class Notifications {
   void Save() const;
 
   const std::filesystem::path file;
+  FileWriter& writer;
   NotificationChannel channel;
   std::vector<Notification> scheduled;
   std::vector<Notification> displayed;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -21,17 +22,27 @@ std::optional<Preferences::Value> FromJson(const nlohmann::json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
-  if (!std::filesystem::exists(this->file)) return;
+Preferences::Preferences(std::filesystem::path file, FileWriter& writer) : file(std::move(file)), writer(writer) {
+  const std::optional<std::string> text = ReadFile(this->file);
+  if (!text || Read(*text)) return;
 
-  const auto stored = nlohmann::json::parse(ReadFile(this->file).value_or(""), nullptr, false);
-  if (!stored.is_object()) {
-    SetAside(this->file);
-    return;
-  }
+  SetAside(this->file);
+  const std::optional<GoodCopy> copy = ReadGoodCopy(this->file);
+  if (!copy || !Read(copy->bytes)) return;
+  restoredFrom = copy->moment;
+  isChanged = true;
+  Flush();
+}
+
+bool Preferences::Read(std::string_view text) {
+  const auto stored = nlohmann::json::parse(text, nullptr, false);
+  if (!stored.is_object()) return false;
+
+  values.clear();
   for (const auto& [key, json] : stored.items()) {
     if (auto value = FromJson(json)) values.emplace(key, std::move(*value));
   }
+  return true;
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -50,17 +61,21 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::Set(std::string_view key, Value value) {
   if (const Value* stored = Find(key); stored && *stored == value) return;
   values.insert_or_assign(std::string(key), std::move(value));
-  Save();
+  isChanged = true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  if (values.erase(std::string(key))) Save();
+  if (values.erase(std::string(key))) isChanged = true;
 }
 
-void Preferences::Save() const {
+void Preferences::Flush() {
+  if (std::exchange(isChanged, false)) writer.Replace(file, Text());
+}
+
+std::string Preferences::Text() const {
   auto json = nlohmann::json::object();
   for (const auto& [key, value] : values) std::visit([&, &key = key](const auto& held) { json[key] = held; }, value);
-  ReplaceFile(file, json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace platform

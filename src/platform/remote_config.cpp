@@ -1,11 +1,23 @@
 #include "platform/remote_config.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
 #include "platform/log.h"
 
 namespace platform {
+namespace {
+
+/// The switches read 1 as on.
+std::optional<std::string> AsText(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number()) return value.dump();
+  if (value.is_boolean()) return std::to_string(static_cast<int>(value.get<bool>()));
+  return {};
+}
+
+}  // namespace
 
 RemoteConfig::RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox)
     : url(std::move(url)), file(std::move(file)), http(http), mailbox(mailbox), activated(LoadTextMap(this->file)) {}
@@ -25,10 +37,20 @@ void RemoteConfig::Fetch(std::function<void(bool)> done) {
 }
 
 bool RemoteConfig::Accept(std::string_view json) {
-  auto values = ParseTextMap(json);
-  if (!values) {
-    WriteLog(Severity::Warning, "the remote configuration is no JSON object of texts; the earlier values stay");
+  const auto root = nlohmann::json::parse(json, nullptr, false);
+  if (!root.is_object()) {
+    WriteLog(Severity::Warning, "the remote configuration is no JSON object; the earlier values stay");
     return false;
+  }
+
+  TextMap values;
+  for (const auto& [key, value] : root.items()) {
+    if (auto text = AsText(value)) {
+      values.insert_or_assign(key, std::move(*text));
+    } else {
+      WriteLog(Severity::Warning, fmt::format("the remote value of {} is no text, number or boolean; it is passed over",
+                                              nlohmann::json(key).dump()));
+    }
   }
   fetched = std::move(values);
   return true;

@@ -5,13 +5,15 @@
 
 namespace platform {
 
-/// Texts by key from one JSON object at an https, http or file address. Activated values are kept across launches.
+/// Texts by key from one JSON object at an https, http or file address; a number or a boolean counts as its text (true
+/// as "1"). Activated values are kept across launches.
 class RemoteConfig {
  public:
   RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox);
 
   void SetDefaults(TextMap newDefaults) { defaults = std::move(newDefaults); }
-  /// Always asks the server. Answers false, later, without an address and for anything but an object of texts.
+  /// Always asks the server. Answers false, later, without an address and for anything but an object. A value of
+  /// another kind is passed over with a warning that names its key.
   void Fetch(std::function<void(bool succeeded)> done);
   /// Puts the last successful fetch in the place of all earlier values.
   void Activate();

@@ -10,17 +10,20 @@ namespace {
 
 constexpr int64_t kUnixEpochTicks = 62'135'596'800 * kTicksPerSecond;
 
-std::tm LocalTime() {
-  const auto now = static_cast<std::time_t>(TheDevice().Now());
+std::tm LocalTime(std::time_t moment) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   return local;
 }
 
+std::tm LocalTime() { return LocalTime(static_cast<std::time_t>(TheDevice().Now())); }
+
 }  // namespace
 
-Date Today() {
-  const std::tm local = LocalTime();
+Date Today() { return DayOf(static_cast<int64_t>(TheDevice().Now())); }
+
+Date DayOf(int64_t unixSeconds) {
+  const std::tm local = LocalTime(static_cast<std::time_t>(unixSeconds));
   return {.d = local.tm_mday, .m = local.tm_mon + 1, .y = local.tm_year + 1900};
 }
 

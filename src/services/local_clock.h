@@ -12,6 +12,8 @@ namespace Marlo::LocalClock {
 inline constexpr int64_t kTicksPerSecond = 10'000'000;
 
 Date Today();
+/// The local day of a moment in Unix seconds.
+Date DayOf(int64_t unixSeconds);
 /// 100-nanosecond ticks since the year 1.
 int64_t Ticks();
 /// Stores Ticks, in decimal, in a text preference.

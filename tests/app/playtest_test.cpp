@@ -50,11 +50,12 @@ TEST_F(Playtest, TheSameSeedGivesTheSameMatch) {
   EXPECT_EQ(bots[0], bots[1]);
 }
 
-TEST_F(Playtest, ADamagedSaveStopsTheLaunchAndIsLeftAlone) {
+TEST_F(Playtest, ADamagedSaveWithoutACopyIsKeptAsideAndTheGameStarts) {
   const auto save = dataFolder.path / "scores.sqlite";
   platform::ReplaceFile(save, "not a database");
-  EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::exception>(HasSubstr("scores.sqlite")));
-  EXPECT_EQ(platform::ReadFile(save), "not a database");
+  Launch();
+  EXPECT_EQ(game.Coins(), 20);
+  EXPECT_EQ(platform::ReadFile(dataFolder.path / "scores.sqlite.damaged"), "not a database");
 }
 
 }  // namespace

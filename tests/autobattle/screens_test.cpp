@@ -5,6 +5,7 @@
 #include "autobattle/team/new_choose_team.h"
 #include "core/delimited_text.h"
 #include "engine/render/texture.h"
+#include "support/system_calls.h"
 
 namespace {
 
@@ -162,6 +163,25 @@ TEST_F(Campaign, TheIdleRewardIsPaidOnceAtTheRateOfTheLastBattleWon) {
   EXPECT_EQ(Balance(2), foods + 10800 * rate.foodsValue);
   EXPECT_EQ(App().userInfo.experience, experience + 10800 * rate.xpValue);
   EXPECT_EQ(Prefs().GetInt("autoRewardClaimCountKey"), 1);
+}
+
+TEST_F(Campaign, AClaimWhoseTimeCannotBeStoredIsNotPaidAgain) {
+  SkipBattles(31);
+  const auto rate = RPGRewardData::Create(DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value);
+  const int coins = Balance(1);
+  Open(Panel::OVN);
+  TheDevice().FlushFiles();
+  {
+    const RefusedWrite refused(dataFolder.path / "preferences.json");
+    game.Tap("btnClaim");
+    game.Wait(0.1);
+    TakeErrors();
+    game.Quit();
+  }
+  game.Relaunch().Wait(4.5);
+  EXPECT_EQ(Balance(1), coins + 10800 * rate.coinsValue);
+  Open(Panel::OVN);
+  EXPECT_LE(ParseInt(game.Text("txtRewardCoinValue")), 10 * rate.coinsValue);
 }
 
 TEST_F(Campaign, TheHubLeadsToTheBookAndTheCatalogue) {

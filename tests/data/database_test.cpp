@@ -41,6 +41,22 @@ TEST_F(Databases, TheDomainChoosesTheCatalogue) {
   }
 }
 
+TEST(Versions, CompareNumberByNumber) {
+  for (const auto& [older, newer] : {std::pair{"1.9", "1.10"}, {"1.0", "1.0.1"}, {"0.9.9", "1"}, {"0", "0.1"}}) {
+    EXPECT_LT(Application::CompareVersions(older, newer), 0) << older << " " << newer;
+    EXPECT_GT(Application::CompareVersions(newer, older), 0) << newer << " " << older;
+  }
+  EXPECT_EQ(Application::CompareVersions("1.0", "1"), 0);
+}
+
+TEST_F(Databases, TheStoredVersionIsReadInEitherForm) {
+  for (const auto& [stored, isOlder] : std::initializer_list<std::pair<platform::Preferences::Value, bool>>{
+           {0.5f, true}, {1.0f, false}, {1.1f, false}, {"0.9.9", true}, {"1.0", false}, {"1.0.1", false}}) {
+    Prefs().Set("DBversion", stored);
+    EXPECT_EQ(DatabaseManager::CanReplaceDBFile(), isOlder);
+  }
+}
+
 TEST_F(Databases, ANewVersionReplacesTheCatalogueAndKeepsTheSave) {
   LoadPlayer();
   SetCoins(777);
@@ -52,7 +68,7 @@ TEST_F(Databases, ANewVersionReplacesTheCatalogueAndKeepsTheSave) {
   Restart();
   EXPECT_EQ(StarterName(), "Finn");
   EXPECT_EQ(Coins(), 777);
-  EXPECT_EQ(Prefs().GetFloat("DBversion"), Application::VersionNumber());
+  EXPECT_EQ(Prefs().GetString("DBversion"), Application::Version());
 }
 
 TEST_F(Databases, AFailedCopyKeepsTheOldCatalogueAndIsTriedAgain) {
@@ -80,19 +96,33 @@ TEST_F(Databases, ADamagedCatalogueIsCopiedAgain) {
   }
 }
 
-TEST_F(Databases, ADamagedSaveStopsTheLaunchAndIsLeftAlone) {
+TEST_F(Databases, ADamagedSaveGivesWayToItsLastGoodCopyOrElseToAFreshOne) {
   LoadPlayer();
+  SetCoins(777);
+  DatabaseManager::sharedManager().KeepGoodCopy();
+  SetCoins(778);
   Quit();
   const std::string sound = platform::ReadFile(File("scores.sqlite")).value();
   const std::string scribbled = std::string(sound).replace(4096, 4096, 4096, 'x');
 
-  for (const std::string& damaged : {std::string(), std::string("not a database"), sound.substr(0, 9000), scribbled}) {
-    Relaunch();
+  for (const std::string& damaged : {std::string(), std::string("not a database"), sound.substr(0, 4096), scribbled}) {
     platform::ReplaceFile(File("scores.sqlite"), damaged);
-    EXPECT_THAT(LoadPlayer, ThrowsMessage<std::runtime_error>(HasSubstr(File("scores.sqlite").string())));
+    Restart();
+    EXPECT_EQ(Coins(), 777);
+    EXPECT_EQ(TheDevice().TakeRestorations().size(), 1);
     Quit();
-    EXPECT_TRUE(platform::ReadFile(File("scores.sqlite")) == damaged);
+    const std::filesystem::directory_iterator files(dataFolder.path);
+    EXPECT_TRUE(std::any_of(begin(files), end(files), [&](const auto& file) {
+      return file.path().filename().string().starts_with("scores.sqlite.damaged") &&
+             platform::ReadFile(file) == damaged;
+    }));
   }
+
+  std::filesystem::remove(File("scores.sqlite.good"));
+  platform::ReplaceFile(File("scores.sqlite"), scribbled);
+  Restart();
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_TRUE(TheDevice().TakeRestorations().empty());
 }
 
 TEST_F(Databases, AnUnwritableSaveStopsTheLaunch) {

@@ -10,7 +10,10 @@ using testing::StartsWith;
 class HabitatSave : public EngineTest {
  protected:
   static std::filesystem::path File() { return TheDevice().DataFolder() / "GameData"; }
-  static std::string Contents() { return platform::ReadFile(File()).value_or(""); }
+  static std::string Contents() {
+    TheDevice().FlushFiles();
+    return platform::ReadFile(File()).value_or("");
+  }
 
   const GameDataManager& saves = GameDataManager::Instance();
 };
@@ -57,6 +60,18 @@ TEST_F(HabitatSave, WhatAnOlderFileLacksTakesItsDefault) {
   EXPECT_EQ(saves.GetProductLandData("1")->landUnlockPrice, 0);
   EXPECT_TRUE(saves.IsProductLandUnlocked("1"));
   EXPECT_THAT(Contents(), StartsWith(R"({"level":4,"coinAmount":10,)"));
+}
+
+TEST_F(HabitatSave, ADamagedFileGivesWayToItsLastGoodCopy) {
+  saves.SaveProductLand({.productLandId = "3", .landUnlockPrice = 42});
+  saves.KeepGoodCopy();
+  saves.SaveProductLand({.productLandId = "3", .landUnlockPrice = 41});
+  Contents();
+
+  platform::ReplaceFile(File(), R"({"level":0,"productLa)");
+  EXPECT_EQ(saves.GetProductLandData("3")->landUnlockPrice, 42);
+  EXPECT_EQ(TheDevice().TakeRestorations().size(), 1);
+  EXPECT_THAT(Contents(), HasSubstr(R"({"productLandId":"3","ProductLandType":0,"landUnlockPrice":42})"));
 }
 
 TEST_F(HabitatSave, ADamagedFileIsKeptAsideAndTheDefaultsApply) {

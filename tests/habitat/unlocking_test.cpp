@@ -1,11 +1,15 @@
+#include "core/delimited_text.h"
 #include "data/creatures/db_product_info.h"
 #include "habitat/coins/resource_manager.h"
 #include "habitat/food/food_delivery_point.h"
 #include "habitat/level/island_plans.h"
 #include "habitat_test.h"
 #include "services/telemetry/user_stats.h"
+#include "support/system_calls.h"
 
 using namespace habitat;
+using testing::IsEmpty;
+using testing::Not;
 
 class Unlocking : public HabitatTest {
  protected:
@@ -42,6 +46,23 @@ TEST_F(Unlocking, AHalfPaidPriceSurvivesARelaunchAndTheRestOpensTheLand) {
   EXPECT_EQ(Keeper().Position(), The("Land3").Position() + Vec3(4, 0, 4));
   EXPECT_EQ(Logged("UnlockHabiat_3"), 1);
   EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
+}
+
+TEST_F(Unlocking, CoinsPaidWhileTheSaveFileCannotBeWrittenAreNotLost) {
+  Enter(40);
+  TheDevice().FlushFiles();
+  {
+    const RefusedWrite refused(dataFolder.path / "GameData");
+    StandAt("Land3");
+    game.Wait(3);
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    game.Quit();
+  }
+  game.Relaunch().Wait(4.5);
+  LoadLevel();
+  const int price = ParseInt(TextOf("Land3", "txtBuyPrice"));
+  EXPECT_LT(price, 100);
+  EXPECT_EQ(game.Coins() + (100 - price), 40);
 }
 
 TEST_F(Unlocking, SteppingOffAndOnNeitherHastensNorOverpays) {

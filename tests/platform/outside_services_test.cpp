@@ -100,12 +100,7 @@ TEST_F(OutsideServices, AFetchedConfigurationOutlastsRubbishAndARelaunch) {
   EXPECT_EQ(device->Config().GetString("other"), "1");
 
   const std::vector<std::pair<int, std::string>> badAnswers{
-      {200, "<html>"},
-      {200, R"(["time"])"},
-      {200, R"({"time": 60})"},
-      {200, std::string(100'000, '[')},
-      {500, R"({"time": "60"})"},
-      {200, ""},
+      {200, "<html>"}, {200, R"(["time"])"}, {200, std::string(100'000, '[')}, {500, R"({"time": "60"})"}, {200, ""},
   };
   for (const auto& [status, body] : badAnswers) {
     server.AnswerWith(status, body);
@@ -115,6 +110,28 @@ TEST_F(OutsideServices, AFetchedConfigurationOutlastsRubbishAndARelaunch) {
 
   Launch(settings);
   EXPECT_EQ(device->Config().GetString("time"), "45");
+}
+
+TEST_F(OutsideServices, ARemoteNumberOrBooleanCountsAsItsTextAndOtherKindsArePassedOverByKey) {
+  Launch(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Address()));
+  device->Config().SetDefaults({{"list", "1,2"}});
+  server.AnswerWith(200, R"({"time": 45, "rate": 1.5, "on": true, "off": false, "list": [3], "name": "Finn",
+                             "none": null})");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(FetchAndActivate());
+  const std::string warnings = testing::internal::GetCapturedStderr();
+
+  for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{{"time", "45"},
+                                                                                             {"rate", "1.5"},
+                                                                                             {"on", "1"},
+                                                                                             {"off", "0"},
+                                                                                             {"name", "Finn"},
+                                                                                             {"list", "1,2"},
+                                                                                             {"none", ""}}) {
+    EXPECT_EQ(device->Config().GetString(key), value) << key;
+  }
+  EXPECT_THAT(warnings, testing::AllOf(testing::HasSubstr(R"("list")"), testing::HasSubstr(R"("none")"),
+                                       testing::Not(testing::HasSubstr(R"("time")"))));
 }
 
 TEST_F(OutsideServices, TheAnalyticsFileStaysBoundedAndKeepsTheLatestEvents) {

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
+#include "support/system_calls.h"
 
 namespace platform {
 namespace {
@@ -36,6 +37,43 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideEachTime) {
     EXPECT_FALSE(Open().Prefs().HasKey("count"));
     EXPECT_EQ(ReadFile(folder.path / aside), bytes);
   }
+}
+
+TEST_F(Storage, DamagedPreferencesGiveWayToTheirLastGoodCopy) {
+  {
+    Device device = Open();
+    device.Prefs().SetInt("count", 3);
+    device.FlushFiles();
+    KeepGoodCopy(device.Prefs().File(), device.Prefs().Text(), 1'700'000'000);
+    device.Prefs().SetInt("count", 4);
+  }
+  ReplaceFile(folder.path / "preferences.json", "{\"count\": 4");
+  Device device = Open();
+  EXPECT_EQ(device.Prefs().GetInt("count"), 3);
+  EXPECT_EQ(device.Prefs().RestoredFrom(), 1'700'000'000);
+  EXPECT_EQ(device.TakeRestorations().size(), 1);
+}
+
+TEST_F(Storage, AReplacedFileIsFlushedBeforeItsRenameAndItsFolderAfter) {
+  const auto calls = FileSystemCallsOf([&] {
+    ReplaceFile(folder.path / "save", "bytes");
+    Device device = Open();
+    device.Prefs().SetInt("count", 1);
+  });
+  EXPECT_EQ(std::ranges::count(calls, "rename"), 2);
+  EXPECT_TRUE(FlushesAroundEveryRename(calls)) << fmt::format("{}", fmt::join(calls, " "));
+}
+
+TEST_F(Storage, PreferencesAreWrittenAtMostOnceAFrameAndTheNewestStateWins) {
+  const auto calls = FileSystemCallsOf([&] {
+    Device device = Open();
+    for (int count = 1; count <= 100; ++count) device.Prefs().SetInt("count", count);
+    device.Tick(0);
+    device.Prefs().SetInt("count", 101);
+  });
+  // The second write may replace the first while it still waits.
+  EXPECT_THAT(std::ranges::count(calls, "rename"), testing::AllOf(testing::Ge(1), testing::Le(2)));
+  EXPECT_EQ(Open().Prefs().GetInt("count"), 101);
 }
 
 TEST_F(Storage, AFolderInUseOrUnusableIsRefusedByName) {

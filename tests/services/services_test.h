@@ -45,7 +45,6 @@ class ServicesTest : public GameTest {
   }
 
   std::vector<bool> answers;
-
- private:
+  /// The lines of the analytics file that TakeEvents has read.
   size_t eventsTaken = 0;
 };

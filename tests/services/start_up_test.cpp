@@ -68,6 +68,53 @@ TEST_F(StartUp, RetentionCountsTheDaysSinceTheFirstOpen) {
   }
 }
 
+/// The device's time zone while this lives, in the form of the TZ variable.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone)
+      : before(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> before;
+};
+
+TEST_F(StartUp, RetentionCountsTheDaysOfTheDevicesCalendarInEveryTimeZone) {
+  // Local times on 14 and 15 November 2023, and the day events that their launches log.
+  constexpr double kTokyoFive = 1'699'992'000, kLosAngelesSix = 1'700'013'600;
+  const std::initializer_list<std::pair<double, const char*>> tokyo{
+      {kTokyoFive, "retentionDay00"}, {kTokyoFive + 600, nullptr}, {kTokyoFive + 19 * 3600, "retentionDay01"}};
+  const std::initializer_list<std::pair<double, const char*>> losAngeles{{kLosAngelesSix, "retentionDay00"},
+                                                                         {kLosAngelesSix + 3600, nullptr},
+                                                                         {kLosAngelesSix + 2 * 3600, nullptr},
+                                                                         {kLosAngelesSix + kDay, "retentionDay01"}};
+  for (const auto& [zone, launches] : {std::pair{"JST-9", tokyo}, {"PST8", losAngeles}}) {
+    const TimeZone local(zone);
+    std::filesystem::remove_all(dataFolder.path);
+    std::filesystem::create_directory(dataFolder.path);
+    eventsTaken = 0;
+    for (const auto& [now, event] : launches) {
+      game.options.device.now = now;
+      Launch();
+      game.Wait(0.1);
+      const Names logged = TakeEvents();
+      const auto days =
+          std::ranges::count_if(logged, [](const std::string& name) { return name.starts_with("retentionDay"); });
+      EXPECT_EQ(days, event ? 1 : 0) << zone << " at " << now;
+      if (event) {
+        EXPECT_THAT(logged, Contains(event)) << zone << " at " << now;
+      }
+      game.Quit();
+    }
+  }
+}
+
 TEST_F(StartUp, TheRemoteConfigurationChangesTheSwitches) {
   Launch({.remote = {{"GamePlayTime", "45"}, {"EnableTenjin", "0"}}});
   LogEvent("too.early");

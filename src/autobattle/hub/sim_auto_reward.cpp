@@ -18,6 +18,13 @@ constexpr const char* kClaimCountKey = "autoRewardClaimCountKey";
 constexpr int64_t kMostSeconds = 3 * 60 * 60;
 constexpr float kRefreshSeconds = 5;
 
+/// The claim is stored twice: in the preference, and with the coins that it pays, in one write. After a kill between
+/// the two the later one counts, so a claim is never paid again.
+int LastClaimTime() {
+  return std::max(Prefs().GetInt(kClaimTimeKey, 0),
+                  ResourcesData::sharedManager().LedgerEntry(kClaimTimeKey).value_or(0));
+}
+
 void Fly(int resourceId, const Text& amount, Object& counter) {
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(resourceId, 10, amount.object.Child(0), counter,
                                                                *UIManager::sharedInstance->Canvas);
@@ -51,8 +58,8 @@ Routine SimAutoReward::KeepRefreshing() {
 
 void SimAutoReward::updateReward() {
   const DBBattleInfo& battle = DBBattleInfo::GetBattleFromBattleId(std::max(MapData::GetLastCompleteBattleNumber(), 1));
-  rewardData = Accrued(RPGRewardData::Create(battle.auto_reward_value),
-                       int64_t{AppDelegate::GetTime()} - Prefs().GetInt(kClaimTimeKey, 0));
+  rewardData =
+      Accrued(RPGRewardData::Create(battle.auto_reward_value), int64_t{AppDelegate::GetTime()} - LastClaimTime());
 
   txtRewardCoinValue->text = StorePanel::GetStringFromValue(rewardData.coinsValue);
   txtRewardFoodValue->text = StorePanel::GetStringFromValue(rewardData.foodsValue);
@@ -61,15 +68,16 @@ void SimAutoReward::updateReward() {
 }
 
 void SimAutoReward::ClaimCallback() {
+  const int now = AppDelegate::GetTime();
   {
     const Transaction transaction;
-    ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, rewardData.coinsValue, true);
+    ResourcesData::sharedManager().AddCoins(rewardData.coinsValue, true, kClaimTimeKey, now);
     ResourcesData::sharedManager().AddResource(ResourceIndex::foodsIndex, rewardData.foodsValue, true);
     DBUserInfo& user = AppDelegate::sharedManager().userInfo;
     user.experience = SaturatingAdd(user.experience, rewardData.xpValue);
     user.UpdateDatabase(true);
   }
-  Prefs().SetInt(kClaimTimeKey, AppDelegate::GetTime());
+  Prefs().SetInt(kClaimTimeKey, now);
   updateReward();
   btnClaim->SetActive(false);
   iDHMap->UpdateScoreBar();

@@ -1,5 +1,6 @@
 #include "data/database/data_service.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
@@ -21,10 +22,38 @@ constexpr const char* kPlayerTables[]{"users",    "levels",     "resources",    
                                       "my_quest", "my_fighter", "my_map",        "my_battle",
                                       "skills",   "my_farm",    "products_land", "my_products_land"};
 
+/// A file that holds no sound database, as opposed to one that cannot be read or written now.
+class Damage : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool IsDamage(const SQLite::Exception& error) {
+  const int code = error.getErrorCode() & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+/// Throws Damage when the file is damaged or lacks a table.
 void RequireSound(SQLite::Database& database, std::span<const char* const> tables) {
-  if (database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
-  for (const char* table : tables) {
-    if (!database.tableExists(table)) throw std::runtime_error(fmt::format("it lacks the table {}", table));
+  try {
+    if (database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw Damage("it is damaged");
+    for (const char* table : tables) {
+      if (!database.tableExists(table)) throw Damage(fmt::format("it lacks the table {}", table));
+    }
+  } catch (const SQLite::Exception& error) {
+    if (IsDamage(error)) throw Damage(error.what());
+    throw;
+  }
+}
+
+/// The file with its write-ahead log and index, which belong to it.
+void SetAsideWithLog(const std::filesystem::path& file) {
+  const auto aside = platform::SetAside(file);
+  for (const char* ending : {"-wal", "-shm"}) {
+    std::error_code error;
+    const std::filesystem::path log = file.string() + ending;
+    if (!exists(log, error)) continue;
+    if (aside) std::filesystem::rename(log, aside->string() + ending, error);
+    std::filesystem::remove(log, error);
   }
 }
 
@@ -81,7 +110,44 @@ void DataService::OpenPlayerFile() {
     for (const char* ending : {"-wal", "-shm", "-journal"}) std::filesystem::remove(filepath.string() + ending);
     CopyFromPackage();
   }
+  try {
+    Open(Role::Player);
+  } catch (const Damage& damage) {
+    Warn(filepath, "is damaged", damage);
+    RestorePlayerFile();
+  }
+}
+
+void DataService::RestorePlayerFile() {
+  SetAsideWithLog(filepath);
+  if (const auto copy = platform::ReadGoodCopy(filepath)) {
+    try {
+      platform::ReplaceFile(filepath, copy->bytes);
+      Open(Role::Player);
+      TheDevice().NoteRestored(filepath, copy->moment);
+      return;
+    } catch (const Damage& damage) {
+      Warn(platform::GoodCopyOf(filepath), "is damaged too", damage);
+      SetAsideWithLog(filepath);
+    }
+  }
+  CopyFromPackage();
   Open(Role::Player);
+}
+
+void DataService::KeepGoodCopy(double moment) {
+  RequireSound(*connection, kPlayerTables);
+
+  const std::filesystem::path copy = platform::GoodCopyOf(filepath);
+  const std::filesystem::path beside = copy.string() + ".new";
+  std::filesystem::remove(beside);
+  {
+    SQLite::Database target(beside.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    target.exec("PRAGMA journal_mode = OFF");
+    SQLite::Backup(target, *connection).executeStep();
+  }
+  platform::FlushAndRename(beside, copy);
+  platform::SetMoment(copy, moment);
 }
 
 void DataService::CopyFromPackage() {
@@ -95,6 +161,8 @@ void DataService::CopyFromPackage() {
 }
 
 void DataService::Open(Role role) {
+  connection.reset();
+  statements.clear();
   auto database = std::make_unique<SQLite::Database>(filepath.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   if (role == Role::Catalogue) {
     RequireSound(*database, kCatalogueTables);

@@ -19,7 +19,8 @@ class DataService {
     Player,     ///< never replaced
   };
 
-  /// Throws, with a line that names the file, when it cannot be used; the file is then left as it was.
+  /// Throws, with a line that names the file, when it cannot be used; the file is then left as it was. A damaged player
+  /// file is set aside and replaced by its last good copy, or else by the packaged one.
   DataService(std::string_view DatabaseName, Role role, bool replaceDBFile);
   ~DataService();
 
@@ -30,11 +31,15 @@ class DataService {
   SQLite::Statement& Prepare(const std::string& sql);
   /// Whether the file was taken from the package in this run.
   bool IsFreshCopy() const { return isFreshCopy; }
+  /// Checks the player's file quickly and, when it is sound, replaces its last good copy with it, dated at `moment`.
+  /// Throws when the copy cannot be written.
+  void KeepGoodCopy(double moment);
 
  private:
   void OpenCatalogue(bool replaceDBFile);
   void OpenPlayerFile();
   void CopyFromPackage();
+  void RestorePlayerFile();
   void Open(Role role);
 
   bool isFreshCopy = false;

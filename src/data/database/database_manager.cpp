@@ -1,5 +1,6 @@
 #include "data/database/database_manager.h"
 
+#include <charconv>
 #include <optional>
 
 #include "core/application.h"
@@ -27,17 +28,29 @@ DatabaseManager& DatabaseManager::sharedManager(bool replaceDBFile) {
   return Instance() ? *Instance() : Instance().emplace(replaceDBFile);
 }
 
+std::string DatabaseManager::InstalledVersion() {
+  const platform::Preferences::Value* stored = Prefs().Find(Constants::dbVersionString);
+  if (!stored) return "0";
+  if (const auto* text = std::get_if<std::string>(stored)) return *text;
+  // Saves of earlier versions hold it as a number: 1.1 stands for "1.1".
+  char digits[32];
+  const float number = std::holds_alternative<float>(*stored) ? std::get<float>(*stored) : std::get<int>(*stored);
+  return {digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr};
+}
+
 bool DatabaseManager::CanReplaceDBFile() {
-  return Application::VersionNumber() > Prefs().GetFloat(Constants::dbVersionString);
+  return Application::CompareVersions(Application::Version(), InstalledVersion()) > 0;
 }
 
 DatabaseManager::DatabaseManager(bool replaceDBFile)
     : dataServiceLocal(CatalogueName(), DataService::Role::Catalogue, replaceDBFile),
       dataService("scores.sqlite", DataService::Role::Player, false) {
   if (dataServiceLocal.IsFreshCopy() && CanReplaceDBFile()) {
-    Prefs().SetFloat(Constants::dbVersionString, Application::VersionNumber());
+    Prefs().SetString(Constants::dbVersionString, Application::Version());
   }
 }
+
+void DatabaseManager::KeepGoodCopy() { dataService.KeepGoodCopy(TheDevice().Now()); }
 
 void DatabaseManager::ToConsole(std::string_view msg) {
   DebugText.append("\n").append(msg);

@@ -13,6 +13,8 @@ class DatabaseManager {
 
   /// Whether the application is newer than the installed catalogue. It stays so until a copy has succeeded.
   static bool CanReplaceDBFile();
+  /// The version of the installed catalogue, "0" before the first.
+  static std::string InstalledVersion();
 
   explicit DatabaseManager(bool replaceDBFile);
 
@@ -20,6 +22,10 @@ class DatabaseManager {
   DataService dataServiceLocal;
   /// The player's file.
   DataService dataService;
+
+  /// Replaces the last good copy of the player's file, after a quick check. Throws when it is damaged or cannot be
+  /// copied.
+  void KeepGoodCopy();
 
   /// Logs a line, and adds it to DebugText for whoever wants to show it.
   void ToConsole(std::string_view msg);

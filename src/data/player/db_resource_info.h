@@ -14,7 +14,9 @@ struct DBResourceInfo {
   int bucks_value = 0;
   std::string challenge_time_info;
   std::string challenge_time_stamp;
-  std::string c3, c4, c5;
+  /// In the coins' row: values that other files mirror, as "key,value;key,value" (ResourcesData::LedgerEntry).
+  std::string c3;
+  std::string c4, c5;
 
   static DBResourceInfo Create(int primaryKey);
   static std::vector<DBResourceInfo> All();

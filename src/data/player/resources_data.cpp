@@ -1,5 +1,7 @@
 #include "data/player/resources_data.h"
 
+#include <fmt/format.h>
+
 #include "core/delimited_text.h"
 #include "core/log.h"
 #include "data/app_delegate.h"
@@ -38,14 +40,45 @@ void ResourcesData::AddResourceToBuy(std::string_view strResourceValue) { AddLis
 
 void ResourcesData::AddResourceDouble(std::string_view strResourceValue) { AddList(strResourceValue, 2); }
 
-void ResourcesData::Store(int resid, int64_t change) {
+void ResourcesData::AddCoins(int amount, bool willUpdateData, std::string_view key, int value) {
+  Store(ResourceIndex::coinsIndex, amount, std::pair(key, value));
+  RefreshCounters(willUpdateData);
+}
+
+std::optional<int> ResourcesData::LedgerEntry(std::string_view key) const {
+  const auto entries = Ledger();
+  const auto found = entries.find(key);
+  if (found == entries.end()) return {};
+  return found->second;
+}
+
+std::map<std::string, int, std::less<>> ResourcesData::Ledger() const {
+  std::map<std::string, int, std::less<>> entries;
+  const auto coins = std::ranges::find(allResourceInfo, ResourceIndex::coinsIndex, &DBResourceInfo::resid);
+  if (coins == allResourceInfo.end()) return entries;
+  for (const std::string& entry : SplitNonEmpty(coins->c3, ";")) {
+    const auto comma = entry.rfind(',');
+    const auto value = comma == entry.npos ? std::nullopt : TryParseInt(std::string_view(entry).substr(comma + 1));
+    if (value) entries.insert_or_assign(entry.substr(0, comma), *value);
+  }
+  return entries;
+}
+
+void ResourcesData::Store(int resid, int64_t change, std::optional<std::pair<std::string_view, int>> entry) {
   const auto balance = std::ranges::find(allResourceInfo, resid, &DBResourceInfo::resid);
   if (balance == allResourceInfo.end()) return;
 
   DBResourceInfo changed = *balance;
   changed.amount = SaturatingAdd(changed.amount, change);
+  if (entry) {
+    std::string ledger;
+    for (const std::string& kept : SplitNonEmpty(changed.c3, ";")) {
+      if (kept.substr(0, kept.rfind(',')) != entry->first) ledger += kept + ";";
+    }
+    changed.c3 = fmt::format("{}{},{}", ledger, entry->first, entry->second);
+  }
   changed.UpdateDatabase();
-  balance->amount = changed.amount;
+  *balance = std::move(changed);
 }
 
 void ResourcesData::AddList(std::string_view list, int64_t factor) {

@@ -2,6 +2,9 @@
 
 #include <sigc++/sigc++.h>
 
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +30,15 @@ class ResourcesData : public sigc::trackable {
   void AddResourceToBuy(std::string_view strResourceValue);
   void AddResourceDouble(std::string_view strResourceValue);
 
+  /// A value that a file outside the database mirrors, such as what is left to pay on something that coins are paid
+  /// into. It lies in the coins' row, so that it changes in the same write as the coins: a kill or a refused write
+  /// leaves both or neither. None before it is first set.
+  std::optional<int> LedgerEntry(std::string_view key) const;
+  /// Every ledger entry by key.
+  std::map<std::string, int, std::less<>> Ledger() const;
+  /// Adds `amount` coins, negative to spend, and sets the ledger entry, as one write.
+  void AddCoins(int amount, bool willUpdateData, std::string_view key, int value);
+
   int AmountOfResources(int resid) const;
   static int Coins();
   /// An empty record for an id without a row.
@@ -45,7 +57,7 @@ class ResourcesData : public sigc::trackable {
 
  private:
   void LoadData();
-  void Store(int resid, int64_t change);
+  void Store(int resid, int64_t change, std::optional<std::pair<std::string_view, int>> entry = {});
   void AddList(std::string_view list, int64_t factor);
 
   std::vector<DBResourceInfo> allResourceInfo;

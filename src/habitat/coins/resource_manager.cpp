@@ -11,6 +11,11 @@ void ResourceManager::SaveCurrentCoin(int value) {
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, value, true);
 }
 
+void ResourceManager::PayCoin(std::string_view ledgerKey, int remaining) {
+  ResourcesData::sharedManager().AddCoins(-1, true, ledgerKey, remaining);
+  OnCoinUpdate(GetCurrentCoin(), false);
+}
+
 void ResourceManager::AddCoin(int value, bool shouldAnimateText) {
   SaveCurrentCoin(value);
   OnCoinUpdate(GetCurrentCoin(), shouldAnimateText);

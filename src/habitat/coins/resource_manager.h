@@ -2,6 +2,8 @@
 
 #include <sigc++/sigc++.h>
 
+#include <string_view>
+
 namespace _Emberwood::Scripts {
 
 /// The habitat's door to the coins of the shared wallet.
@@ -15,6 +17,8 @@ class ResourceManager {
   static void AddCoin(int value, bool shouldAnimateText = false);
   /// The same without announcing it.
   static void SaveCurrentCoin(int value);
+  /// Takes one coin, and notes in the same write what the thing paid for has still to be paid; announces the balance.
+  static void PayCoin(std::string_view ledgerKey, int remaining);
 };
 
 }  // namespace _Emberwood::Scripts

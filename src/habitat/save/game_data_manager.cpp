@@ -1,5 +1,6 @@
 #include "habitat/save/game_data_manager.h"
 
+#include "data/player/resources_data.h"
 #include "habitat/save/save_system.h"
 
 namespace _Emberwood::Scripts::SaveSystem {
@@ -15,6 +16,15 @@ struct Table {
   std::vector<Row> GameData::*rows;
   std::string Row::*key;
   int Row::*price;
+  std::string (*ledgerKey)(std::string_view id);
+
+  /// Prices only fall, so the lower of the file's and the ledger's is the newer.
+  void ApplyLedger(GameData& data, const std::map<std::string, int, std::less<>>& ledger) const {
+    for (Row& row : data.*rows) {
+      const auto paid = ledger.find(ledgerKey(row.*key));
+      if (paid != ledger.end() && paid->second < row.*price) row.*price = paid->second;
+    }
+  }
 
   std::optional<Row> Find(const GameData& data, std::string_view id) const {
     const auto found = std::ranges::find(data.*rows, id, key);
@@ -31,11 +41,11 @@ struct Table {
     if (std::optional<Row> saved = Find(data, id)) return saved;
 
     std::optional<Row> fresh = Find(GameData{}, id);
-    if (fresh) {
-      (data.*rows).push_back(*fresh);
-      Store(data);
-    }
-    return fresh;
+    if (!fresh) return {};
+    (data.*rows).push_back(*fresh);
+    ApplyLedger(data, ResourcesData::sharedManager().Ledger());
+    Store(data);
+    return (data.*rows).back();
   }
 
   void Save(const Row& row) const {
@@ -46,10 +56,11 @@ struct Table {
 };
 
 constexpr Table<ProductLandData> kLands{&GameData::productLandDataList, &ProductLandData::productLandId,
-                                        &ProductLandData::landUnlockPrice};
-constexpr Table<IslandData> kIslands{&GameData::IsLandDataList, &IslandData::isLandId, &IslandData::islandUnlockPrice};
+                                        &ProductLandData::landUnlockPrice, &GameDataManager::LedgerKeyOfLand};
+constexpr Table<IslandData> kIslands{&GameData::IsLandDataList, &IslandData::isLandId, &IslandData::islandUnlockPrice,
+                                     &GameDataManager::LedgerKeyOfIsland};
 constexpr Table<IslandPortionData> kPortions{&GameData::IsLandPortionDataList, &IslandPortionData::id,
-                                             &IslandPortionData::unlockPrice};
+                                             &IslandPortionData::unlockPrice, &GameDataManager::LedgerKeyOfPortion};
 
 }  // namespace
 
@@ -57,7 +68,17 @@ GameDataManager& GameDataManager::Instance() { return ProcessState<GameDataManag
 
 GameData GameDataManager::LoadGameData(std::string_view dataPath) const {
   std::optional<GameData> saved = LoadData<GameData>(dataPath);
-  return saved ? std::move(*saved) : GameData{};
+  GameData data = saved ? std::move(*saved) : GameData{};
+  const auto ledger = ResourcesData::sharedManager().Ledger();
+  kLands.ApplyLedger(data, ledger);
+  kIslands.ApplyLedger(data, ledger);
+  kPortions.ApplyLedger(data, ledger);
+  return data;
+}
+
+void GameDataManager::KeepGoodCopy() const {
+  LoadData<GameData>(dataPth);
+  SaveSystem::KeepGoodCopy<GameData>(dataPth);
 }
 
 void GameDataManager::SaveGameData(const GameData& data, std::string_view dataPath) const { SaveData(data, dataPath); }

@@ -7,10 +7,14 @@
 
 namespace _Emberwood::Scripts::SaveSystem {
 
-/// The one reader and writer of the habitat's save file. It caches nothing: every call goes to the file.
+/// The one reader and writer of the habitat's save file. It caches nothing: every call reads the newest record, which
+/// is the file's unless a change still waits to be written off the frame.
 ///
 /// `Is` and `Get` go by the first row with the id, and `Get` adds a default row that the file lacks. `Save` replaces
 /// every row with the id and adds none.
+///
+/// A price paid in coins is also kept in the wallet's ledger, in the same write as the coins, under the row's
+/// `LedgerKey`; a load takes the lower of the two. So a kill between the coin and the file loses neither.
 class GameDataManager {
  public:
   static constexpr std::string_view dataPth = "GameData";
@@ -31,6 +35,14 @@ class GameDataManager {
   bool IsIsLandPortionUnlocked(std::string_view id) const;
   std::optional<IslandPortionData> GetIsLandPortionData(std::string_view id) const;
   void SaveIsLandPortion(const IslandPortionData& row) const;
+
+  static std::string LedgerKeyOfLand(std::string_view id) { return "land:" + std::string(id); }
+  static std::string LedgerKeyOfIsland(std::string_view id) { return "island:" + std::string(id); }
+  static std::string LedgerKeyOfPortion(std::string_view id) { return "portion:" + std::string(id); }
+
+  /// At launch and on going to the background: sets a damaged file aside for its last good copy, and replaces that
+  /// copy with a sound file.
+  void KeepGoodCopy() const;
 };
 
 }  // namespace _Emberwood::Scripts::SaveSystem

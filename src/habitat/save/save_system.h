@@ -5,29 +5,59 @@
 #include <string_view>
 
 #include "engine/scene/engine.h"
+#include "platform/file_writer.h"
 #include "platform/files.h"
 
 namespace _Emberwood::Scripts::SaveSystem {
 
-/// Replaces the file of that name in the data folder, so that a kill leaves it whole.
+inline std::filesystem::path FileOf(std::string_view fileName) { return TheDevice().DataFolder() / fileName; }
+
+/// Replaces the file of that name in the data folder, off the frame and whole; until then the loads read the new
+/// record.
 template <class Record>
 void SaveData(const Record& data, std::string_view fileName) {
-  platform::ReplaceFile(TheDevice().DataFolder() / fileName, nlohmann::ordered_json(data).dump());
+  TheDevice().Writer().Replace(FileOf(fileName), nlohmann::ordered_json(data).dump());
 }
 
-/// None without a file. One that is no such record is kept aside under another name.
-template <class Record>
-std::optional<Record> LoadData(std::string_view fileName) {
-  const std::filesystem::path file = TheDevice().DataFolder() / fileName;
-  const std::optional<std::string> text = platform::ReadFile(file);
-  if (!text) return {};
+/// The newest text of the file: the one that waits to be written, or else the file's.
+inline std::optional<std::string> NewestText(std::string_view fileName) {
+  const std::filesystem::path file = FileOf(fileName);
+  if (auto waiting = TheDevice().Writer().Waiting(file)) return waiting;
+  return platform::ReadFile(file);
+}
 
+template <class Record>
+std::optional<Record> Parse(const std::string& text) {
   try {
-    return nlohmann::ordered_json::parse(*text).get<Record>();
+    return nlohmann::ordered_json::parse(text).get<Record>();
   } catch (const nlohmann::json::exception&) {
-    platform::SetAside(file);
     return {};
   }
+}
+
+/// None without a file. One that is no such record is kept aside under another name, and its last good copy takes
+/// its place; without a good copy the answer is none.
+template <class Record>
+std::optional<Record> LoadData(std::string_view fileName) {
+  const std::optional<std::string> text = NewestText(fileName);
+  if (!text) return {};
+  if (auto record = Parse<Record>(*text)) return record;
+
+  const std::filesystem::path file = FileOf(fileName);
+  platform::SetAside(file);
+  const auto copy = platform::ReadGoodCopy(file);
+  auto record = copy ? Parse<Record>(copy->bytes) : std::nullopt;
+  if (!record) return {};
+  platform::ReplaceFile(file, copy->bytes);
+  TheDevice().NoteRestored(file, copy->moment);
+  return record;
+}
+
+/// Replaces the last good copy of the file with it, when it holds such a record.
+template <class Record>
+void KeepGoodCopy(std::string_view fileName) {
+  const std::optional<std::string> text = NewestText(fileName);
+  if (text && Parse<Record>(*text)) platform::KeepGoodCopy(FileOf(fileName), *text, TheDevice().Now());
 }
 
 }  // namespace _Emberwood::Scripts::SaveSystem

@@ -1,6 +1,7 @@
 #include "habitat/unlocking/abstract_unlock_land.h"
 
 #include "arena/tags.h"
+#include "data/player/resources_data.h"
 #include "engine/physics/collider.h"
 #include "habitat/coins/resource_manager.h"
 #include "habitat/save/game_data_manager.h"
@@ -41,6 +42,8 @@ void AbstractUnlockLand::SaveLandData() {
   }
 }
 
+std::string AbstractUnlockLand::LedgerKey() const { return GameDataManager::LedgerKeyOfLand(_landId); }
+
 void AbstractUnlockLand::OnTriggerStay(Collider& other) {
   if (!other.HasTag(Tag::Player) || _isUnlocking) return;
 
@@ -74,8 +77,8 @@ Routine AbstractUnlockLand::IEnumUnlockLand(float delayTime) {
 }
 
 void AbstractUnlockLand::PayOneCoin() {
-  ResourceManager::AddCoin(-1, false);
-  --_landBuyPrice;
+  // The coin and the price that it leaves are one write; the save file follows off the frame.
+  ResourceManager::PayCoin(LedgerKey(), --_landBuyPrice);
   Haptics::PlayHaptic(Haptics::Type::Light);
   if (_landBuyPrice % 2 == 0) SoundManager::Play(&SoundManager::habitatBuyProgression);
   SaveLandData();
@@ -93,6 +96,7 @@ void AbstractUnlockLand::RewAdCompleteCallBack(bool success) {
 
   btnUnlockProductLandRewAd->object.SetActive(false);
   _unlockEffect->Play();
+  ResourcesData::sharedManager().AddCoins(0, false, LedgerKey(), 0);
   UnlockLand(0);
   OnUnlockCompleteCallBack();
 }

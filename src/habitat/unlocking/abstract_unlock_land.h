@@ -36,6 +36,8 @@ class AbstractUnlockLand : public Component {
   /// Throws when the area has no row.
   virtual int SavedPrice() const;
   virtual void SaveLandData();
+  /// Where the wallet's ledger keeps the price along with the coins paid into it.
+  virtual std::string LedgerKey() const;
 
   virtual void UnlockLand(float destroyDelay);
   /// After the player has opened the area; not when the level finds it open.

@@ -39,6 +39,8 @@ void UnlockIsland::SaveLandData() {
   if (saves.GetIsLandData(_landId)) saves.SaveIsLand({_landId, isLandType, _landBuyPrice});
 }
 
+std::string UnlockIsland::LedgerKey() const { return GameDataManager::LedgerKeyOfIsland(_landId); }
+
 void UnlockIsland::UnlockLand(float destroyDelay) {
   AbstractUnlockLand::UnlockLand(destroyDelay);
   if (_collider) _collider->SetActive(false);
@@ -55,6 +57,8 @@ void UnlockIslandPortion::SaveLandData() {
   const auto& saves = GameDataManager::Instance();
   if (saves.GetIsLandPortionData(_landId)) saves.SaveIsLandPortion({_landId, _landBuyPrice});
 }
+
+std::string UnlockIslandPortion::LedgerKey() const { return GameDataManager::LedgerKeyOfPortion(_landId); }
 
 void UnlockIslandPortion::UnlockLand(float destroyDelay) {
   _landCanvas->SetActive(false);

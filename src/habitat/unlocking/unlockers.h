@@ -22,6 +22,7 @@ class UnlockIsland : public AbstractUnlockLand {
   bool IsSavedOpen() const override;
   int SavedPrice() const override;
   void SaveLandData() override;
+  std::string LedgerKey() const override;
   void UnlockLand(float destroyDelay) override;
 };
 
@@ -31,6 +32,7 @@ class UnlockIslandPortion : public AbstractUnlockLand {
   bool IsSavedOpen() const override;
   int SavedPrice() const override;
   void SaveLandData() override;
+  std::string LedgerKey() const override;
   void UnlockLand(float destroyDelay) override;
   void OnUnlockCompleteCallBack() override;
 };

@@ -27,10 +27,9 @@ std::string WithoutDots(std::string_view text) {
   return name;
 }
 
-/// From the UTC day of a stored time stamp to the local day of now.
+/// Calendar days on the device, from the day of a stored time stamp to today.
 int DaysSince(std::string_view key) {
-  const Date then = AppDelegate::DateOf(AppDelegate::ConvertFromUnixTimestamp(Prefs().GetInt(key)));
-  return AppDelegate::GetNumberOfDaysDifference(then, LocalClock::Today());
+  return AppDelegate::GetNumberOfDaysDifference(LocalClock::DayOf(Prefs().GetInt(key)), LocalClock::Today());
 }
 
 void LogLevelEnd(int levelCounter, std::string outcome, std::string_view eventPrefix) {
@@ -74,7 +73,7 @@ void FirebaseManager::SetGameRetentionData() const {
   if (Prefs().GetInt(kLastRetentionKey) != 0 && DaysSince(kLastRetentionKey) == 0) return;
 
   if (!Prefs().HasKey(kFirstOpenKey)) Prefs().SetInt(kFirstOpenKey, AppDelegate::GetTime());
-  // On a first evening west of Greenwich, the UTC day is ahead of the local one.
+  // A clock set back before the first open counts as its day.
   LogAnalyticsEvent(fmt::format("retentionDay{:02}", std::max(DaysSince(kFirstOpenKey), 0)));
   Prefs().SetInt(kLastRetentionKey, AppDelegate::GetTime());
 }
