@@ -12,7 +12,7 @@ std::string RestoredSaveNotice::Message(double moment) {
   const auto seconds = static_cast<std::time_t>(moment);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return fmt::format("Your save was damaged. It has been put back as it was on {:%e %B %Y at %H:%M}.", local);
+  return fmt::format("Your save was damaged, so it is back as it was on\n{} {:%b %Y, %H:%M}.", local.tm_mday, local);
 }
 
 Routine RestoredSaveNotice::Tell() {

@@ -50,8 +50,6 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     isGood = written > 0 || errno == EINTR;
     bytes.remove_prefix(std::max<ssize_t>(written, 0));
   }
-  // Without the flush a power cut can leave the renamed file empty.
-  if (isGood && fsync(descriptor) != 0) isGood = false;
   if (descriptor >= 0 && close(descriptor) != 0) isGood = false;
   if (!isGood) {
     const int reason = errno;
@@ -62,6 +60,7 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
 }
 
 void FlushAndRename(const fs::path& beside, const fs::path& file) {
+  // Without the flush a power cut can leave the renamed file empty.
   int reason = Flush(beside, O_RDONLY);
   if (reason == 0 && std::rename(beside.c_str(), file.c_str()) != 0) reason = errno;
   if (reason != 0) {

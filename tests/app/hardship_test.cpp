@@ -35,6 +35,8 @@ struct Damage {
   const char* how;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.file << " " << damage.how; }
+
 class ADamagedSave : public GameTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(ADamagedSave, GivesWayToItsLastGoodCopyAndThePlayerIsToldOnce) {

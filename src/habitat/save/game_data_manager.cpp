@@ -67,8 +67,15 @@ constexpr Table<IslandPortionData> kPortions{&GameData::IsLandPortionDataList, &
 GameDataManager& GameDataManager::Instance() { return ProcessState<GameDataManager>(); }
 
 GameData GameDataManager::LoadGameData(std::string_view dataPath) const {
-  std::optional<GameData> saved = LoadData<GameData>(dataPath);
-  GameData data = saved ? std::move(*saved) : GameData{};
+  // Paying a price reads the record twice a coin, so the last text is not parsed again.
+  const std::optional<std::string> text = NewestText(dataPath);
+  GameData data;
+  if (text && lastRead && text == lastRead->text) {
+    data = lastRead->record;
+  } else if (std::optional<GameData> saved = LoadData<GameData>(dataPath)) {
+    data = std::move(*saved);
+    if (text) lastRead = {*text, data};
+  }
   const auto ledger = ResourcesData::sharedManager().Ledger();
   kLands.ApplyLedger(data, ledger);
   kIslands.ApplyLedger(data, ledger);
@@ -81,7 +88,11 @@ void GameDataManager::KeepGoodCopy() const {
   SaveSystem::KeepGoodCopy<GameData>(dataPth);
 }
 
-void GameDataManager::SaveGameData(const GameData& data, std::string_view dataPath) const { SaveData(data, dataPath); }
+void GameDataManager::SaveGameData(const GameData& data, std::string_view dataPath) const {
+  std::string text = nlohmann::ordered_json(data).dump();
+  TheDevice().Writer().Replace(FileOf(dataPath), text);
+  lastRead = {std::move(text), data};
+}
 
 bool GameDataManager::IsProductLandUnlocked(std::string_view id) const { return kLands.IsUnlocked(id); }
 std::optional<ProductLandData> GameDataManager::GetProductLandData(std::string_view id) const { return kLands.Get(id); }

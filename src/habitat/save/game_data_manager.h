@@ -43,6 +43,14 @@ class GameDataManager {
   /// At launch and on going to the background: sets a damaged file aside for its last good copy, and replaces that
   /// copy with a sound file.
   void KeepGoodCopy() const;
+
+ private:
+  struct Parsed {
+    std::string text;
+    GameData record;
+  };
+  /// The record of the text read or written last, of whichever file.
+  mutable std::optional<Parsed> lastRead;
 };
 
 }  // namespace _Emberwood::Scripts::SaveSystem
