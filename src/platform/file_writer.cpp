@@ -1,6 +1,7 @@
 #include "platform/file_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
