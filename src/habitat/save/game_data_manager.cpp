@@ -74,7 +74,7 @@ GameData GameDataManager::LoadGameData(std::string_view dataPath) const {
     data = lastRead->record;
   } else if (std::optional<GameData> saved = LoadData<GameData>(dataPath)) {
     data = std::move(*saved);
-    if (text) lastRead = {*text, data};
+    if (text) lastRead = Parsed{*text, data};
   }
   const auto ledger = ResourcesData::sharedManager().Ledger();
   kLands.ApplyLedger(data, ledger);
@@ -89,9 +89,7 @@ void GameDataManager::KeepGoodCopy() const {
 }
 
 void GameDataManager::SaveGameData(const GameData& data, std::string_view dataPath) const {
-  std::string text = nlohmann::ordered_json(data).dump();
-  TheDevice().Writer().Replace(FileOf(dataPath), text);
-  lastRead = {std::move(text), data};
+  lastRead = Parsed{SaveData(data, dataPath), data};
 }
 
 bool GameDataManager::IsProductLandUnlocked(std::string_view id) const { return kLands.IsUnlocked(id); }

@@ -7,8 +7,9 @@
 
 namespace _Emberwood::Scripts::SaveSystem {
 
-/// The one reader and writer of the habitat's save file. It caches nothing: every call reads the newest record, which
-/// is the file's unless a change still waits to be written off the frame.
+/// The one reader and writer of the habitat's save file. Every call reads the newest record: the file's, unless a
+/// change still waits to be written off the frame. Only the parse of the last text is kept, so the file stays the
+/// truth.
 ///
 /// `Is` and `Get` go by the first row with the id, and `Get` adds a default row that the file lacks. `Save` replaces
 /// every row with the id and adds none.

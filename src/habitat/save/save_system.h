@@ -13,10 +13,12 @@ namespace _Emberwood::Scripts::SaveSystem {
 inline std::filesystem::path FileOf(std::string_view fileName) { return TheDevice().DataFolder() / fileName; }
 
 /// Replaces the file of that name in the data folder, off the frame and whole; until then the loads read the new
-/// record.
+/// record. Answers its text.
 template <class Record>
-void SaveData(const Record& data, std::string_view fileName) {
-  TheDevice().Writer().Replace(FileOf(fileName), nlohmann::ordered_json(data).dump());
+std::string SaveData(const Record& data, std::string_view fileName) {
+  std::string text = nlohmann::ordered_json(data).dump();
+  TheDevice().Writer().Replace(FileOf(fileName), text);
+  return text;
 }
 
 /// The newest text of the file: the one that waits to be written, or else the file's.
