@@ -21,7 +21,7 @@ struct Device::Outside {
   Outside(const DeviceOptions& options, FileWriter& writer)
       : settings(options.dataFolder),
         http(mailbox, options.isOnline == false),
-        config(settings.Get("remoteConfigUrl"), options.dataFolder / "remote_config.json", http, mailbox),
+        config(settings.Get("remoteConfigUrl"), options.dataFolder / "remote_config.json", http, mailbox, writer),
         analytics(options.dataFolder, mailbox),
         adverts(settings.Get("advertNetwork"), mailbox),
         notifications(options.dataFolder / "notifications.json", writer),

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -19,8 +20,14 @@ std::optional<std::string> AsText(const nlohmann::json& value) {
 
 }  // namespace
 
-RemoteConfig::RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox)
-    : url(std::move(url)), file(std::move(file)), http(http), mailbox(mailbox), activated(LoadTextMap(this->file)) {}
+RemoteConfig::RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox,
+                           FileWriter& writer)
+    : url(std::move(url)),
+      file(std::move(file)),
+      http(http),
+      mailbox(mailbox),
+      writer(writer),
+      activated(LoadTextMap(this->file)) {}
 
 void RemoteConfig::Fetch(std::function<void(bool)> done) {
   constexpr std::string_view kFileScheme = "file://";
@@ -60,11 +67,7 @@ void RemoteConfig::Activate() {
   if (!fetched || *fetched == activated) return;
 
   activated = *fetched;
-  try {
-    ReplaceFile(file, nlohmann::json(activated).dump(2));
-  } catch (const std::runtime_error& error) {
-    WriteLog(Severity::Warning, error.what());
-  }
+  writer.Replace(file, nlohmann::json(activated).dump(2));
 }
 
 std::string RemoteConfig::GetString(std::string_view key) const {

@@ -5,11 +5,14 @@
 
 namespace platform {
 
+class FileWriter;
+
 /// Texts by key from one JSON object at an https, http or file address; a number or a boolean counts as its text (true
 /// as "1"). Activated values are kept across launches.
 class RemoteConfig {
  public:
-  RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox);
+  /// Keeps the activated values in `file` through `writer`.
+  RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox, FileWriter& writer);
 
   void SetDefaults(TextMap newDefaults) { defaults = std::move(newDefaults); }
   /// Always asks the server. Answers false, later, without an address and for anything but an object. A value of
@@ -27,6 +30,7 @@ class RemoteConfig {
   const std::filesystem::path file;
   HttpClient& http;
   Mailbox& mailbox;
+  FileWriter& writer;
   TextMap defaults;
   TextMap activated;
   std::optional<TextMap> fetched;

@@ -137,6 +137,7 @@ TEST_F(Telemetry, EachSecondIsPlayedOnceAndEachMilestoneReportedOnce) {
   UserStats::GetInstance().SendOnce("product_buy_1");
   EXPECT_THAT(TakeRecords(), UnorderedElementsAre(ContainsRegex("Event_Id=2&.*Session_Time=4&Play_Time=104&"),
                                                   ContainsRegex("Event_Id=3&.*Session_Time=34&Play_Time=134&")));
+  TheDevice().FlushFiles();
   EXPECT_EQ(platform::ReadFile(dataFolder.path / "eventsvault.json"), R"(["battle_complete_1","product_buy_1"])");
 
   game.Relaunch().Wait(0.5);
@@ -150,6 +151,7 @@ TEST_F(Telemetry, ADamagedVaultStartsEmpty) {
     Launch();
     game.Wait(0.5);
     UserStats::GetInstance().SendOnce("new");
+    TheDevice().FlushFiles();
     EXPECT_EQ(platform::ReadFile(dataFolder.path / "eventsvault.json"), R"(["new"])") << damaged;
   }
 }

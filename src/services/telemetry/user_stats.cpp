@@ -100,8 +100,7 @@ bool UserStats::IsKeyPresent(std::string_view key) const { return std::ranges::c
 
 void UserStats::InsertKeyToEventsVault(std::string_view key) {
   EventsVaultList.emplace_back(key);
-  // A full disk must not keep the caller from finishing its match or its purchase.
-  RunHandler([this] { SaveAndStoreEventsVault(); });
+  SaveAndStoreEventsVault();
 }
 
 void UserStats::ReadAndLoadEventsVault() {
@@ -116,7 +115,8 @@ void UserStats::ReadAndLoadEventsVault() {
 }
 
 void UserStats::SaveAndStoreEventsVault() const {
-  platform::ReplaceFile(eventsVaultSavePath(), nlohmann::json(EventsVaultList).dump());
+  // Off the frame; a full disk tells at the next frame, and keeps no caller from finishing its match or its purchase.
+  TheDevice().Writer().Replace(eventsVaultSavePath(), nlohmann::json(EventsVaultList).dump());
 }
 
 }  // namespace Marlo
