@@ -136,8 +136,8 @@ TEST_F(Campaign, LeavingAFightPaysNothing) {
 }
 
 TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
-  const std::pair<int, int> sides[]{{1, 1}, {2, 1}, {3, 4}, {5, 5}, {6, 6}};
-  for (const char* window : {"540x960", "960x540"}) {
+  const std::pair<int, int> sides[]{{1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 6}};
+  for (const char* window : {"540x960", "486x1080", "960x540"}) {
     for (const auto& [owned, opponents] : sides) {
       SCOPED_TRACE(fmt::format("{} against {} in {}", owned, opponents, window));
       game.Quit();

@@ -44,12 +44,14 @@ struct Formation {
 /// In a column of rows, seen from the top (the title) to the bottom (the commentary), and in one or two ranks.
 /// Every fighter has a row to itself within its rank, the first places take the middle rows, where the blows fall
 /// most, and each row is as tall as the count allows, so that a few fighters are seen large and six still read.
-Formation Lay(int count, bool isWide) {
-  const float top = isWide ? 277 : 440, bottom = isWide ? -310 : -500;
+Formation Lay(int count, bool isWide, float halfHeight) {
+  // Below the title and above the commentary, which are of the interface's size, and so smaller on the zoomed field.
+  const float top = halfHeight - (isWide ? 78 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
   const int ranks = isWide && count > 3 ? 2 : 1;
   const int rows = (count + ranks - 1) / ranks;
   const float pitch = (top - bottom) / static_cast<float>(rows);
-  const float width = count >= 5 && !isWide ? 190 : count >= 3 ? 220 : 240;
+  // The outer ones keep a margin for the swing of a tail.
+  const float width = count >= 5 && !isWide ? 190 : 220;
   const float height = std::min(pitch - kPlateHeight - 12, 220.0f);
 
   // Rows nearest the middle first.
@@ -180,7 +182,7 @@ void BuildFightLevel() {
   manager.music = manager.object.Add<AudioSource>();
   manager.music->clip = Resources::LoadSound("Sounds/Battle/bg");
   manager.music->loops = true;
-  const Formation formation = Lay(LargerSide(), IsWide());
+  const Formation formation = Lay(LargerSide(), IsWide(), HalfView().y / kUnit);
   manager.fightDragonAutoPrefabs = {"FightDragonAuto",
                                     [size = formation.modelSize](Object& root) { BuildBattle(root, size); }};
   manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud);
