@@ -31,7 +31,7 @@ constexpr float kWideZoom = 1.6f;
 /// How far above the middle of its model a plate's middle is seen, beyond half the model's height.
 constexpr float kPlateRise = 30;
 constexpr float kPlateHeight = 60;
-/// Kept clear between the two sides, where a damage number shows beside the fighter that it hurts.
+/// Kept clear between the two sides and between ranks, where a damage number shows beside the fighter that it hurts.
 constexpr float kMiddleGap = 150;
 
 /// The field's layout for the larger side's count: where each place stands, as seen in canvas units from the
@@ -50,8 +50,8 @@ Formation Lay(int count, bool isWide, float halfHeight) {
   const int ranks = isWide && count > 3 ? 2 : 1;
   const int rows = (count + ranks - 1) / ranks;
   const float pitch = (top - bottom) / static_cast<float>(rows);
-  // The outer ones keep a margin for the swing of a tail.
-  const float width = count >= 5 && !isWide ? 190 : 220;
+  // Narrow enough to keep a margin at the sides for the swing of a tail; a wide field in one rank has room to spare.
+  const float width = isWide ? (ranks == 1 ? 340 : 190) : (count >= 5 ? 190 : 220);
   const float height = std::min(pitch - kPlateHeight - 12, 220.0f);
 
   // Rows nearest the middle first.
@@ -67,7 +67,8 @@ Formation Lay(int count, bool isWide, float halfHeight) {
     // The model's middle, with its plate above it, in the middle of the row.
     const float rowTop = top - pitch * static_cast<float>(row);
     const float y = rowTop - pitch / 2 - (kPlateHeight / 2 + kPlateRise) / 2;
-    const float x = -(kMiddleGap / 2 + width / 2) - static_cast<float>(rank) * (width + 40);
+    // The ranks are as far apart as the sides, so that a number beside a fighter of the back rank is clear too.
+    const float x = -(kMiddleGap / 2 + width / 2) - static_cast<float>(rank) * (width + kMiddleGap);
     formation.places.emplace_back(x, y);
   }
   return formation;
