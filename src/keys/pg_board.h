@@ -34,6 +34,8 @@ class PanelClaimProduct : public Component {
 /// the player's from the tap that spends its key, and only shown afterwards. This class also keeps the key count.
 class PGBoard : public Component {
  public:
+  /// Where a chest of that height stands on the board, from its middle.
+  static Vec3 GetItemPosition(int position, float chestHeight);
   static constexpr int puzzleGameUnlockedKeysAmount = 3;
   static constexpr int puzzleGameTotalItems = 9;
 
@@ -95,7 +97,6 @@ class PGBoard : public Component {
   void CheckForBestReward();
   void AfterBGLoad();
   void loadAllItems();
-  static Vec3 GetItemPosition(int position, float chestHeight);
   void loadUnlockedKeys();
   void CheckKeyLeft();
   void loadAdIconOnChestButton();

@@ -44,7 +44,15 @@ void AddHeadline(PGBoard& board) {
   board.bestRewardAmount = AddRect(headline, "bestRewardAmount", At({84, 0}, {150, 80}));
   board.lblReward = kit::Heading(*board.bestRewardAmount, "lblReward", Fill(), "", 68);
 
-  board.imgItemsBackBg = kit::Panel(board.object, "imgItemsBackBg", At({0, 8}, {548, 560})).object;
+  constexpr Vec2 kCardMiddle{0, 8};
+  board.imgItemsBackBg = kit::Panel(board.object, "imgItemsBackBg", At(kCardMiddle, {548, 560})).object;
+  // The chests' nine places are part of the card, so that it is never seen bare while it springs up and the
+  // chests arrive.
+  const Sprite place = Resources::LoadSprite("Images/Kit/tile-empty");
+  for (int position = 0; position < PGBoard::puzzleGameTotalItems; ++position) {
+    const Vec2 middle = Vec2(PGBoard::GetItemPosition(position, kChest)) - kCardMiddle;
+    AddImage(*board.imgItemsBackBg, "place", At(middle, Vec2(kChest)), place, WithAlpha(kWhite, 0.75f));
+  }
   kit::Ribbon(*board.imgItemsBackBg, At(Anchor::Top, {0, 4}, {330, 66}), "BEST PRIZE", theme::kCoral);
 }
 

@@ -1,6 +1,15 @@
+#include "autobattle/campaign.h"
 #include "autobattle/campaign_test.h"
+#include "core/tag_manager.h"
+#include "data/fighters/db_my_fighter.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/input.h"
 #include "engine/scene/time.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/rect.h"
 
 namespace {
 
@@ -9,6 +18,37 @@ using campaign::Turn;
 using testing::ElementsAre;
 
 using BattleRules = EngineTest;
+
+/// Where a thing of the field is seen, in screen pixels.
+Box Seen(const std::vector<Vec3>& corners) {
+  Box box{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : corners) {
+    const Vec2 point = Camera::Main()->WorldToScreen(corner);
+    box = {glm::min(box.min, point), glm::max(box.max, point)};
+  }
+  return box;
+}
+
+Box SeenModel(Object& model) {
+  std::vector<Vec3> corners;
+  for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>()) {
+    const Bounds box = part->mesh->GetBounds().Transformed(part->object.WorldMatrix());
+    for (int i = 0; i < 8; ++i) {
+      corners.emplace_back(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z);
+    }
+  }
+  // The box of a posed, turned model is larger than what is seen of it.
+  const Box box = Seen(corners);
+  return {box.PointAt(Vec2(0.06f)), box.PointAt(Vec2(0.94f))};
+}
+
+/// A picture that faces the camera: around its middle, of that size in world units.
+Box SeenFacing(Vec3 middle, Vec2 size) {
+  const Vec3 right = Camera::Main()->object.Right() * size.x / 2.0f, up = Camera::Main()->object.Up() * size.y / 2.0f;
+  return Seen({middle - right - up, middle + right + up});
+}
+
+bool Overlap(const Box& a, const Box& b) { return !a.Within(b).IsEmpty(); }
 
 TEST_F(BattleRules, TheFastestActFirstAndTiesGoToOpponentsAndLaterPlaces) {
   EXPECT_THAT(campaign::TurnOrder(std::array{50, 50, 90}, std::array{50, 10}),
@@ -49,7 +89,10 @@ TEST_F(Campaign, ExchangesKeepTheirPaceAndANewPlayerWinsTheFirstBattle) {
   EXPECT_NEAR(secondsUntil([&] { return finn->fightSequence == FightSequence::Approaching; }), 0.1, 0.02);
   EXPECT_NEAR(secondsUntil([&] { return enemy->health < enemy->maxHealth; }), 0.7, 0.02);
   EXPECT_EQ(game.Text("lblComentry"), "Finn went for a hit attack.");
-  EXPECT_LT(glm::distance(model->Position(), enemy->nodeFighter->Position() + Vec3(-0.5f, 0, -0.25f)), 0.5f);
+  // It struck beside the enemy, and has just begun to swim home.
+  const Vec3 strike = enemy->fighterNode->fighterHolder->Position() + Vec3(-0.5f, 0, -0.25f);
+  const float way = glm::distance(finn->fighterNode->fighterHolder->Position(), strike);
+  EXPECT_LT(glm::distance(model->Position(), strike), 0.2f * way);
   EXPECT_EQ(enemy->maxHealth - enemy->health, Battle().fightAttributes.HpMinusForFight(1, 0));
   EXPECT_EQ(enemy->fighterNode->lblHealth->text, fmt::format("{}0/{}0", enemy->health, enemy->maxHealth));
   EXPECT_NEAR(secondsUntil([&] { return Battle().selectedSide == Side::Opponent; }), 0.3, 0.02);
@@ -90,6 +133,61 @@ TEST_F(Campaign, LeavingAFightPaysNothing) {
   LeaveBy("btnCross");
   EXPECT_EQ(game.Coins(), coins);
   EXPECT_EQ(MapData::GetCurrentMapData(true)->battleId, 1);
+}
+
+TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
+  const std::pair<int, int> sides[]{{1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 6}};
+  for (const char* window : {"540x960", "486x1080", "960x540"}) {
+    for (const auto& [owned, opponents] : sides) {
+      SCOPED_TRACE(fmt::format("{} against {} in {}", owned, opponents, window));
+      game.Quit();
+      for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path)) remove_all(entry.path());
+      game.options.window = *platform::WindowSize::Parse(window);
+      LaunchToStartScreen();
+      Give({2375, 2317, 2864, 2338, 2347}, 30);
+      const auto team = ProductData::GetFighterList(BattleType::Campaign);
+      for (size_t place = owned; place < team.size(); ++place) team[place]->myFighter.RemoveFighterFromTeam(1);
+      SkipBattles(21);
+      campaign::CurrentBattle()->PrepareFight();
+      DBMyFighter::DeleteOpponentDatabase();
+      for (const int id : std::vector{2301, 2317, 2375, 2338, 2347, 2864}) {
+        if (static_cast<int>(ProductData::GetOpponentFighterList(App().selectedBattle).size()) < opponents)
+          ProductData::CreateOpponentFighterInDatabase(id, 30, App().selectedBattle);
+      }
+      Open(Panel::FightDragonAuto);
+      ASSERT_EQ(Battle().ownedDragon.size(), owned);
+      ASSERT_EQ(Battle().opponentDragon.size(), opponents);
+
+      std::vector<std::pair<std::string, Box>> seen;
+      for (const auto* side : {&Battle().ownedDragon, &Battle().opponentDragon}) {
+        for (const auto& fighter : *side) {
+          const FighterNode& node = *fighter->fighterNode;
+          const Object& plate = *node.imgProgressBarBack->object.Parent();
+          seen.emplace_back(node.bodyFighter->name + " model", SeenModel(*node.animFighter));
+          seen.emplace_back(node.bodyFighter->name + " plate",
+                            SeenFacing(plate.Position(), plate.Require<Rect>().Size() * plate.WorldScale().x));
+        }
+      }
+      const Box screen{Vec2(0), Screen::Size()};
+      for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(screen.Contains(seen[i].second)) << seen[i].first;
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+          EXPECT_FALSE(Overlap(seen[i].second, seen[j].second)) << seen[i].first << " and " << seen[j].first;
+        }
+      }
+
+      // The first blow's number stands beside the fighter that it hurts, once that one is home again.
+      ASSERT_TRUE(game.WaitUntil([&] { return !game.Find("txtDamage").empty(); }, 3));
+      game.Wait(0.15);
+      const auto& hurt = Battle().selectedSide == Side::Owned ? Battle().opponentDragon[Battle().selectedOpponentDragon]
+                                                              : Battle().ownedDragon[Battle().selectedOwnedDragon];
+      const Text& number = game.Find("txtDamage").front()->Require<Text>();
+      const Box numberBox =
+          SeenFacing(number.object.Position(), number.Layout().extent.Size() * number.object.WorldScale().x);
+      EXPECT_TRUE(screen.Contains(numberBox));
+      EXPECT_FALSE(Overlap(numberBox, SeenModel(*hurt->fighterNode->animFighter)));
+    }
+  }
 }
 
 TEST_F(Campaign, AnEmptySideIsAResultAndAnEmptyFieldWaits) {

@@ -149,6 +149,45 @@ TEST_F(SceneTest, ALoadReplacesAllButSurvivorsAndResetsTime) {
   EXPECT_EQ(Time::TargetRate(), 60);
 }
 
+/// Notes the frame time of each late update, and can show another object in its own.
+class Arranger : public Component {
+ public:
+  explicit Arranger(std::vector<float>& deltas) : deltas(deltas) {}
+  Ref<Object> shows;
+
+ private:
+  void LateUpdate() override {
+    deltas.push_back(Time::Delta());
+    if (shows) std::exchange(shows, nullptr)->SetActive(true);
+  }
+  std::vector<float>& deltas;
+};
+
+TEST_F(SceneTest, WhatALevelOrAFrameBringsIsLaidOutBeforeItIsDrawn) {
+  std::vector<float> level, made, shown;
+  Ref<Object> later;
+  Levels::Define("1", [&] {
+    Object& shower = Object::Create("shower");
+    Object& hidden = Object::Create("hidden");
+    hidden.Add<Arranger>(shown);
+    hidden.SetActive(false);
+    shower.Add<Arranger>(level).shows = hidden;
+    later = Object::Create("later");
+  });
+  Levels::Load(1);
+  RunFrames(1);
+  // Laid out with no time passing, and what that showed as well.
+  EXPECT_THAT(level, ElementsAre(0.0f));
+  EXPECT_THAT(shown, ElementsAre(0.0f));
+
+  later->Add<Arranger>(made);
+  RunFrames(1);
+  EXPECT_THAT(made, ElementsAre(Time::Delta()));
+  RunFrames(1);
+  EXPECT_THAT(level, ElementsAre(0.0f, Time::Delta(), Time::Delta()));
+  EXPECT_THAT(shown, ElementsAre(0.0f, Time::Delta(), Time::Delta()));
+}
+
 TEST_F(SceneTest, SpaceIsLeftHandedAndPosesSurviveANewParent) {
   EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
   EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5f);

@@ -149,4 +149,7 @@ TEST_F(GulpfinSharkTest, TheHunterSleepsUntilItsLairIsEntered) {
   EXPECT_FALSE(GulpfinShark().isDead);
   game.Wait(0.6);
   EXPECT_TRUE(GulpfinShark().isDead);
+  // Neither the warning nor the joystick stays over the killed-in-action stamp.
+  EXPECT_TRUE(game.Find("hunterMarker").empty());
+  EXPECT_TRUE(game.Find("fj").empty());
 }

@@ -30,13 +30,17 @@ Routine SharkRanking::Refresh() {
   constexpr float refreshDelay = 0.2f;
   while (true) {
     co_await Seconds(refreshDelay);
-    Sort();
-    for (size_t row = 0; row < std::min(RowCount(), playersList.size()); ++row) {
-      PlayerController& shark = *playersList[row];
-      if (shark.IsHuman()) PlayerIndex = row;
-      if (row == 0) FXObjectPooler::Instance->SetCrownPosition(shark);
-      ShowRow(row, shark);
-    }
+    ShowStandings();
+  }
+}
+
+void SharkRanking::ShowStandings() {
+  Sort();
+  for (size_t row = 0; row < std::min(RowCount(), playersList.size()); ++row) {
+    PlayerController& shark = *playersList[row];
+    if (shark.IsHuman()) PlayerIndex = row;
+    if (row == 0) FXObjectPooler::Instance->SetCrownPosition(shark);
+    ShowRow(row, shark);
   }
 }
 
@@ -56,6 +60,8 @@ void GameLeaderBoard::OnCreate() {
     Object& entry = Instantiate(leaderBoardEntryPreFabs, entryHolder.Get()).SetLocalPosition({0, -kRowPitch * row, 0});
     arrLeaderBoardEntry.emplace_back(entry.Require<LeaderboardEntry>())->SetPlayerIndex(row);
   }
+  // The rows are never seen empty; the refreshes keep their pace.
+  ShowStandings();
 }
 
 void GameLeaderBoard::ShowRow(int index, const PlayerController& shark) {

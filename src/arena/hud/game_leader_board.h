@@ -35,6 +35,8 @@ class SharkRanking : public Component {
 
  protected:
   void OnCreate() override;
+  /// Sorts, fills the rows and crowns the leader.
+  void ShowStandings();
 
  private:
   virtual size_t RowCount() const = 0;

@@ -20,7 +20,10 @@
 namespace {
 
 void AddGameCamera(GameManager& game) {
-  Object& object = Object::Create("gameCamera").SetPosition({0, 90, -90});
+  constexpr Vec3 kFollowOffset{0, 42, -33};
+  // Where the follow camera will hold the player's shark, which starts in the middle: a match opens framed.
+  Object& object = Object::Create("gameCamera").SetPosition(kFollowOffset);
+  object.LookAt(Vec3(0));
   object.tag = "MainCamera";
   object.SetActive(false);
   game.gameCamera = object.Add<Camera>();
@@ -29,7 +32,7 @@ void AddGameCamera(GameManager& game) {
 
   auto& follower = object.Add<CameraController>();
   game.cameraController = follower;
-  follower.offset = {0, 42, -33};
+  follower.offset = kFollowOffset;
   follower.smoothFactor = 52;
   follower.shakeInfluence = 0.012f;
   follower.playerCanvas = Instantiate(NamePlateTemplate()).Require<PlayerCanvas>();

@@ -76,7 +76,10 @@ void ShowHit(const FighterObjects& attacker, const FighterObjects& target, int d
 
   PlayBattleSound(isStrong ? "strongHit" : fmt::format("hit{}", damage % 3));
   fx::Play(fx::BitePuff(), home + towardsEye, isStrong ? 0.3f : 0.2f, 1.5f);
-  ShowDamage(home + 2.0f * towardsEye - 0.3f * kUp, damage, isStrong);
+  // Beside the fighter, on the side of the middle, which the layout keeps clear: the blow is seen landing.
+  constexpr float kHalfNumber = 0.72f;
+  const float inwards = (target.fighterNode->fitSize.x / 2 + kHalfNumber) * (target.isOwned ? 1.0f : -1.0f);
+  ShowDamage(home + inwards * kRight + 2.0f * towardsEye, damage, isStrong);
   Flash(target);
   tween::PunchScale(target.fighterNode->imgProgressBarBack->object, 0.15f, 0.3f);
   if (isStrong) Camera::Main()->object.Require<CameraShake>().ShakeOnce(1, 12, 0, 0.3f);

@@ -1,9 +1,12 @@
 #include "autobattle/fight/fight_level.h"
 
+#include <numeric>
+
 #include "autobattle/fight/fight_dragon_auto.h"
 #include "autobattle/fight/fight_manager.h"
 #include "autobattle/result/fight_win_loose.h"
 #include "data/app_delegate.h"
+#include "data/creatures/product_data.h"
 #include "engine/motion/camera_shake.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -24,18 +27,63 @@ constexpr float kCameraDistance = 30;
 /// How high over the sand the fighters swim.
 constexpr float kHover = 0.5f;
 
-/// The player's side as seen, in canvas units from the middle; the opponents mirror it. Everyone has a row to
-/// themselves, so that no bar covers a fighter, and the two who take most blows stand forward.
-constexpr std::array<Vec2, 6> kFormation{
-    {{-146, 35}, {-146, -120}, {-168, 190}, {-168, -275}, {-180, 345}, {-180, -430}}};
-/// A wide screen has them in two ranks, seen from closer.
-constexpr std::array<Vec2, 6> kWideFormation{
-    {{-140, -50}, {-150, -230}, {-150, 130}, {-400, -50}, {-410, 130}, {-410, -230}}};
 constexpr float kWideZoom = 1.6f;
+/// How far above the middle of its model a plate's middle is seen, beyond half the model's height.
+constexpr float kPlateRise = 30;
+constexpr float kPlateHeight = 60;
+/// Kept clear between the two sides and between ranks, where a damage number shows beside the fighter that it hurts.
+constexpr float kMiddleGap = 150;
+
+/// The field's layout for the larger side's count: where each place stands, as seen in canvas units from the
+/// middle for the player's side (the opponents mirror it), and the box that each model is fitted into.
+struct Formation {
+  std::vector<Vec2> places;
+  Vec2 modelSize{0};
+};
+
+/// In a column of rows, seen from the top (the title) to the bottom (the commentary), and in one or two ranks.
+/// Every fighter has a row to itself within its rank, the first places take the middle rows, where the blows fall
+/// most, and each row is as tall as the count allows, so that a few fighters are seen large and six still read.
+Formation Lay(int count, bool isWide, float halfHeight) {
+  // Below the title and above the commentary, which are of the interface's size, and so smaller on the zoomed field.
+  const float top = halfHeight - (isWide ? 78 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
+  const int ranks = isWide && count > 3 ? 2 : 1;
+  const int rows = (count + ranks - 1) / ranks;
+  const float pitch = (top - bottom) / static_cast<float>(rows);
+  // Narrow enough to keep a margin at the sides for the swing of a tail; a wide field in one rank has room to spare.
+  const float width = isWide ? (ranks == 1 ? 340 : 190) : (count >= 5 ? 190 : 220);
+  const float height = std::min(pitch - kPlateHeight - 12, 220.0f);
+
+  // Rows nearest the middle first.
+  std::vector<int> order(rows);
+  std::iota(order.begin(), order.end(), 0);
+  const float middle = (rows - 1) / 2.0f;
+  std::ranges::stable_sort(order, {}, [&](int row) { return std::abs(row - middle + 0.01f); });
+
+  Formation formation{.modelSize = {width, height}};
+  for (int place = 0; place < count; ++place) {
+    const int rank = place / rows;
+    const int row = order[place % rows];
+    // The model's middle, with its plate above it, in the middle of the row.
+    const float rowTop = top - pitch * static_cast<float>(row);
+    const float y = rowTop - pitch / 2 - (kPlateHeight / 2 + kPlateRise) / 2;
+    // The ranks are as far apart as the sides, so that a number beside a fighter of the back rank is clear too.
+    const float x = -(kMiddleGap / 2 + width / 2) - static_cast<float>(rank) * (width + kMiddleGap);
+    formation.places.emplace_back(x, y);
+  }
+  return formation;
+}
 
 bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 
 Vec3 OnField(Vec2 seen) { return Vec3(seen.x, 0, seen.y / std::sin(glm::radians(kCameraPitch))) * kUnit; }
+
+int LargerSide() {
+  const AppDelegate& app = AppDelegate::sharedManager();
+  const size_t owned = ProductData::GetFighterList(app.selectedBattleType).size();
+  const size_t opponents = ProductData::GetOpponentFighterList(app.selectedBattle).size();
+  return std::clamp(static_cast<int>(std::max(owned, opponents)), 1, 6);
+}
 
 /// Half of what the camera sees.
 Vec2 HalfView() { return Screen::Size() / Canvas::ScaleFactor() * kUnit / (IsWide() ? 2 * kWideZoom : 2); }
@@ -44,9 +92,11 @@ class FieldCamera : public Camera {
   void LateUpdate() override { orthographicSize = HalfView().y; }
 };
 
+Vec2 StageSize() { return Vec2(2.05f * std::max(HalfView().x, HalfView().y)); }
+
 /// A square picture that covers the view, with a little to spare for the camera's shaking.
 class StagePicture : public SpriteRenderer {
-  void LateUpdate() override { size = Vec2(2.05f * std::max(HalfView().x, HalfView().y)); }
+  void LateUpdate() override { size = StageSize(); }
 };
 
 void AddCamera() {
@@ -78,9 +128,10 @@ void AddCamera() {
                  {0, -2, 1.6f * kCameraDistance});
 }
 
-void BuildFighterNode(Object& root) {
+void BuildFighterNode(Object& root, Vec2 modelSize) {
   auto& node = root.Add<FighterNode>();
   node.fighterHolder = root.AddChild("fighterHolder").SetLocalScale(1.08f);
+  node.fitSize = modelSize * kUnit;
   node.bodyFighter = root.AddChild("bodyFighter");
   auto& shadow = node.bodyFighter->Add<BlobShadow>();
   shadow.size = {1.9f, 1.1f};
@@ -88,7 +139,9 @@ void BuildFighterNode(Object& root) {
 
   Canvas& plate = AddWorldCanvas(root, "plate", {220, 60}, kUnit);
   plate.facesCamera = true;
-  plate.object.SetLocalPosition({0, 0.8f, 0});
+  // Seen just above the model's box.
+  const float rise = (modelSize.y / 2 + kPlateRise) / std::cos(glm::radians(kCameraPitch));
+  plate.object.SetLocalPosition({0, rise * kUnit, 0});
   node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({22, -9}, {150, 21}));
   Object& bar = *node.imgProgressBar->object.Parent();
   node.imgProgressBarBack = bar.Require<Image>();
@@ -98,11 +151,12 @@ void BuildFighterNode(Object& root) {
   node.lblLevel = kit::Heading(node.imgLevelShow->object, "lblLevel", Fill(10), "", 38);
 }
 
-void BuildBattle(Object& root) {
+void BuildBattle(Object& root, Vec2 modelSize) {
   auto& battle = root.Add<FightDragonAuto>();
   const Vec3 behindTheField = Euler(kCameraPitch, 0, 0) * kForward * kCameraDistance;
   battle.imgBackground = root.AddChild("imgBackground", behindTheField).Add<StagePicture>();
-  battle.nodeFighterPreFab = {"FighterNode", BuildFighterNode};
+  battle.imgBackground->size = StageSize();
+  battle.nodeFighterPreFab = {"FighterNode", [modelSize](Object& node) { BuildFighterNode(node, modelSize); }};
   battle.fightWinPrefab = FightWinTemplate();
   battle.fightLoosePrefab = FightLooseTemplate();
 }
@@ -129,11 +183,13 @@ void BuildFightLevel() {
   manager.music = manager.object.Add<AudioSource>();
   manager.music->clip = Resources::LoadSound("Sounds/Battle/bg");
   manager.music->loops = true;
-  manager.fightDragonAutoPrefabs = {"FightDragonAuto", BuildBattle};
+  const Formation formation = Lay(LargerSide(), IsWide(), HalfView().y / kUnit);
+  manager.fightDragonAutoPrefabs = {"FightDragonAuto",
+                                    [size = formation.modelSize](Object& root) { BuildBattle(root, size); }};
   manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud);
   manager.panelLoadingPrefab = LoadingPanelTemplate();
   manager.resourceClaimAnimPrefab = ResourceClaimAnimationTemplate();
-  for (const Vec2& place : IsWide() ? kWideFormation : kFormation) {
+  for (const Vec2& place : formation.places) {
     manager.ownedFightersPositionList.push_back(OnField(place));
     manager.opponentFightersPositionList.push_back(OnField({-place.x, place.y}));
   }

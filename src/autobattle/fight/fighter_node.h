@@ -34,6 +34,8 @@ class FighterNode : public Component {
   static constexpr Vec3 animFighterBaseScale{0.25f};
 
   Ref<Object> fighterHolder;
+  /// The box, as seen and in world units, that a legendary model fills; a younger one keeps its share of it.
+  Vec2 fitSize{0};
   /// Named by the fighter's side and place, as in "2,0".
   Ref<Object> bodyFighter;
   Ref<Image> imgProgressBarBack;
@@ -49,4 +51,8 @@ class FighterNode : public Component {
   void updateProgressBar();
   /// Faces the way that side does.
   void SetRotation(bool isOwned);
+
+ private:
+  /// Sizes the holder so that the model fills its share of `fitSize`, whatever its kind.
+  void FitModel();
 };

@@ -68,6 +68,8 @@ class Component : public Entity {
   virtual void Update();
   /// After routines and tweens: the step of animators and particles.
   virtual void Animate();
+  /// The layout step. A component that starts after the frame's late updates (made by them, or by a level load) gets
+  /// a first Animate and LateUpdate at once, with no time passing, so that it is never drawn unlaid.
   virtual void LateUpdate();
   virtual void OnDisable() {}
   /// Only for a component that was created. Refs to what is removed along with it still hold.

@@ -68,13 +68,16 @@ void Engine::RunFrame() {
   scene->scheduler.RunDue();
   RunHooks(Phase::Tweens);
   scene->Run(Scene::kAnimate);
+  scene->isPastUpdates = true;
   scene->Run(Scene::kLateUpdate);
-  // What this frame made is started before it is drawn, so a panel never shows its bare template.
-  scene->StartPending();
+  // What this frame made, and a level that it loaded, are started and laid out before they are drawn.
+  scene->StartPending(true);
   RunHooks(Phase::EndOfFrame);
   scene->RemoveDue();
   Levels::ApplyPending();
-  scene->StartPending();
+  scene->StartPending(true);
+  scene->LayOutStarted();
+  scene->isPastUpdates = false;
 }
 
 void Engine::Hook(Phase phase, std::function<void()> step) { hooks.emplace_back(phase, std::move(step)); }

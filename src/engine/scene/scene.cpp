@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 
@@ -27,6 +28,7 @@ void Scene::Reconcile(Component& component) {
   if (runs == component.isRunning) return;
   component.isRunning = runs;
   if (runs && !component.isStarted) toStart.emplace_back(component);
+  if (runs && component.isStarted && isPastUpdates) toLayOut.emplace_back(component);
   RunHandler([&] { runs ? component.OnEnable() : component.OnDisable(); });
 }
 
@@ -36,16 +38,37 @@ void Scene::CreatePending() {
   }
 }
 
-void Scene::StartPending() {
+void Scene::StartPending(bool isLate) {
   for (size_t i = 0; i < toStart.size(); ++i) {
     Component* component = toStart[i].Get();
     if (!component || component->isStarted || !component->isRunning || component->object.IsBeingDestroyed()) continue;
 
     component->isStarted = true;
     started.push_back(component);
+    if (isLate) toLayOut.emplace_back(*component);
     RunHandler([&] { component->Start(); });
   }
   toStart.clear();
+}
+
+void Scene::LayOutStarted() {
+  GameClock& clock = ProcessState<GameClock>();
+  const float delta = std::exchange(clock.delta, 0.0f);
+  // What a layout shows may start more; a few rounds settle any screen.
+  constexpr int kRounds = 4;
+  for (int round = 0; round < kRounds && !toLayOut.empty(); ++round) {
+    for (const auto& each : std::exchange(toLayOut, {})) {
+      Component* component = each.Get();
+      if (!component || !component->isRunning || component->object.IsBeingDestroyed()) continue;
+      if (!(component->unusedSteps & kAnimate)) RunHandler([&] { component->Animate(); });
+      if (component->isRunning && !(component->unusedSteps & kLateUpdate)) {
+        RunHandler([&] { component->LateUpdate(); });
+      }
+    }
+    StartPending(true);
+  }
+  toLayOut.clear();
+  clock.delta = delta;
 }
 
 void Scene::Run(Step step) {

@@ -33,7 +33,12 @@ class Scene {
   /// Creates, enables or disables the component, as its switches now ask.
   void Reconcile(Component& component);
   void CreatePending();
-  void StartPending();
+  /// `isLate`: what starts now is drawn before it has had a frame, so LayOutStarted gives it a first layout.
+  void StartPending(bool isLate = false);
+  /// The first animation and late update, with no time passing, of what the late starts brought, of what was shown
+  /// again after its late update, and of what those made in turn. So a level or a panel made or shown in a frame is
+  /// drawn laid out, never as its bare template.
+  void LayOutStarted();
   void Run(Step step);
   void SendPause(bool paused);
   void SendQuit();
@@ -51,6 +56,9 @@ class Scene {
   std::vector<Component*> started;
   std::vector<Ref<Component>> toCreate;
   std::vector<Ref<Component>> toStart;
+  std::vector<Ref<Component>> toLayOut;
+  /// From the late updates to the end of the frame: what is shown again now missed its late update.
+  bool isPastUpdates = false;
   std::vector<Ref<Component>> componentRemovals;
   std::vector<Removal> removals;
   Scheduler scheduler;

@@ -14,6 +14,10 @@ void LeaderBoardInGame::Start() {
   CallRepeating(refreshDelay, refreshDelay, [this] { Refresh(); });
 }
 
+void LeaderBoardInGame::LateUpdate() {
+  if (!std::exchange(isShown, true)) Refresh();
+}
+
 void LeaderBoardInGame::Refresh() {
   std::ranges::stable_sort(playersList, std::greater(), [](const Ref<PlayerInfo>& shark) { return shark->fishCount; });
   for (size_t i = 0; i < std::min(playersList.size(), leaderboardEntries.size()); ++i) {

@@ -19,7 +19,11 @@ class LeaderBoardInGame : public Component {
  private:
   void OnCreate() override;
   void Start() override;
+  /// The first layout fills the rows, once every shark of the level has joined the list.
+  void LateUpdate() override;
   void Refresh();
+
+  bool isShown = false;
 };
 
 }  // namespace Gulpfin

@@ -188,6 +188,8 @@ void PlayerControllerGF::Die() {
   if (isDead) return;
 
   object.Require<Player>().OnDeath();
+  // No steering is left, and nothing is drawn over the killed-in-action stamp.
+  if (fj) fj->object.SetActive(false);
   Body().detectsCollisions = false;
   Eye().Require<CameraFollowZ>().follow = false;
   TurnBellyUp(0.25f).OnComplete(*this, [this] {

@@ -119,6 +119,8 @@ void AddAnnouncements(PlayerUI& ui, Object& hud) {
 
   ui.titleText = Hidden(kit::Heading(hud, "titleText", At({0, 240}, {600, 100}), "EAT TO EVOLVE!", 66, theme::kCoins));
   ui.tutorial = AddDragLesson(hud, "tutorial", "Drag to swim");
+  // Above the evolve bar and its pictures.
+  ui.tutorial->Require<Rect>().SetPlace(At(Anchor::Bottom, {0, 400}, {560, 220}));
   ui.tutorial->SetActive(false);
   ui.completeText =
       Hidden(kit::Heading(hud, "completeText", At({0, 240}, {600, 100}), "FULLY EVOLVED!", 66, theme::kCoins));

@@ -6,10 +6,15 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "minigames/contacts.h"
+#include "minigames/sharks/swimming_shark.h"
 
 namespace Gulpfin {
 
 void MissionWaypoints::LateUpdate() {
+  // A warning for the living: it goes with its shark, and leaves the killed-in-action stamp alone.
+  const auto* prey = player ? player->Get<SwimmingShark>() : nullptr;
+  if (prey && prey->isDead) return img->object.SetActive(false);
+
   const Vec2 half = img->object.Require<Rect>().Size() * Vec2(img->object.WorldScale()) / 2.0f;
   Vec2 place = Camera::Main()->WorldToScreen(target->Position() + offset);
   if (glm::dot(target->Position() - object.Position(), object.Forward()) < 0) {
