@@ -109,16 +109,6 @@ void BuildPrompt(Object& root) {
   prompt.btnCrossCallback = kit::CloseButton(panel, "btnCrossCallback", At(Anchor::TopRight, {-22, -4}, {64, 68}));
 }
 
-/// Makes the prompt anew for each shortfall, since each may be in another resource.
-class PromptOpener : public Component {
-  void Start() override {
-    Listen(DataHooks::Instance().purchaseFellShort, [this] {
-      object.DestroyChildren();
-      Instantiate(kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt), &object);
-    });
-  }
-};
-
 }  // namespace
 
-void AddFreeResourcePrompt(Object& shop) { AddRect(shop, "promptHolder").Add<PromptOpener>(); }
+Template IapSmallAdPrompterTemplate() { return kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt); }

@@ -5,6 +5,7 @@
 #include "data/data_hooks.h"
 #include "data/player/resources_data.h"
 #include "meta/quests/quest_item.h"
+#include "services/cross_promo/ad_loader.h"
 #include "shell/sound/sound_manager.h"
 
 void PanelQuest::Start() {
@@ -24,6 +25,7 @@ void PanelQuest::ShowBalance() { txtTotalCoins->text = StorePanel::GetStringFrom
 
 void PanelQuest::CrossCallBack() {
   PlayTapSound();
+  Marlo::AdLoader::Instance->ShowCrossPromoMiniAdIfUnlocked();
   object.Destroy();
 }
 
