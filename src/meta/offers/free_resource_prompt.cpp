@@ -13,8 +13,12 @@
 
 void IapScoreBar::UpdateScoreBar() {
   const ResourcesData& wallet = ResourcesData::sharedManager();
-  textCoins->text = StorePanel::GetStringFromValue(wallet.AmountOfResources(ResourceIndex::coinsIndex));
-  textBucks->text = StorePanel::GetStringFromValue(wallet.AmountOfResources(ResourceIndex::bucksIndex));
+  for (const auto& [text, resource] :
+       {std::pair{textCoins, ResourceIndex::coinsIndex}, {textBucks, ResourceIndex::bucksIndex}}) {
+    // A reward in flight counts its own counter up.
+    if (ResourceClaimAnimation::Instance && ResourceClaimAnimation::Instance->IsCounting(text->object)) continue;
+    text->text = StorePanel::GetStringFromValue(wallet.AmountOfResources(resource));
+  }
 }
 
 void FreeResoursePrompt::Assign(int type, int value, Ref<IapScoreBar> scoreBar) {

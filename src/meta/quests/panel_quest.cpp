@@ -6,6 +6,7 @@
 #include "data/player/resources_data.h"
 #include "meta/quests/quest_item.h"
 #include "services/cross_promo/ad_loader.h"
+#include "shell/claim/resource_claim_animation.h"
 #include "shell/sound/sound_manager.h"
 
 void PanelQuest::Start() {
@@ -21,7 +22,10 @@ void PanelQuest::Start() {
   myScoller->Reload();
 }
 
-void PanelQuest::ShowBalance() { txtTotalCoins->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
+void PanelQuest::ShowBalance() {
+  if (ResourceClaimAnimation::Instance && ResourceClaimAnimation::Instance->IsCounting(txtTotalCoins->object)) return;
+  txtTotalCoins->text = StorePanel::GetStringFromValue(ResourcesData::Coins());
+}
 
 void PanelQuest::CrossCallBack() {
   PlayTapSound();

@@ -59,7 +59,7 @@ ResourceClaimAnimation::Flight ResourceClaimAnimation::Prepare(int type, int tot
   Object& layer = AddRect(canvas, "flyingIcons");
   layer.Add<Canvas>().order = CanvasOrder::FlyingIcons;
   return {.type = type,
-          .icons = std::clamp(total, 0, kMostIcons),
+          .totalRemove = std::clamp(total, 0, kMostIcons),
           .start = start.Position(),
           .target = end.Position(),
           .layer = layer,
@@ -98,6 +98,10 @@ Object& ResourceClaimAnimation::AddIcon(const Flight& flight) const {
   Object& icon = Instantiate(resourceSprite, flight.start, kNoRotation, flight.layer.Get());
   icon.Require<Image>().sprite = ResourceUtility::ResourceImageGetter(flight.type);
   return icon;
+}
+
+bool ResourceClaimAnimation::IsCounting(const Object& counter) const {
+  return std::ranges::any_of(counting, [&](const Counting& each) { return each.counter.Get() == &counter; });
 }
 
 void ResourceClaimAnimation::BeginCount(const ClaimCount& count) {
@@ -148,7 +152,7 @@ Routine ResourceClaimAnimation::Fly(Flight value) {
   if (IsMoney(flight->type)) {
     const int extraIcons = flight->type == ResourceIndex::coinsIndex ? 0 : 1;
     std::vector<Ref<Object>> icons;
-    for (int i = 0; i < flight->icons + extraIcons; ++i) {
+    for (int i = 0; i < flight->totalRemove + extraIcons; ++i) {
       if (flight->layer)
         tween::Move(icons.emplace_back(AddIcon(*flight)), flight->start + RandomOffset(flight->scatter), 0.6f);
       co_await Seconds(kIconPause);
@@ -173,7 +177,7 @@ Routine ResourceClaimAnimation::Fly(Flight value) {
     landing = kCoinFlight - kIconPause;
   } else if (flight->type == ResourceIndex::foodsIndex || flight->type == ResourceIndex::xpIndex) {
     // The first icon stays where the reward is; the others fly.
-    const int flying = flight->icons;
+    const int flying = flight->totalRemove;
     for (int i = 0; i <= flying && flight->layer; ++i) {
       Object& icon = AddIcon(*flight);
       if (i > 0) FlyHome(icon, flight, transitionTime, i, flying);
@@ -195,7 +199,7 @@ Routine ResourceClaimAnimation::FlyOverBoard(Flight value, BoardFlight style) {
   if (flight->count) BeginCount(*flight->count);
 
   const float scale = Screen::Width() / Canvas::kReference.x;
-  const int flying = flight->icons + 1;
+  const int flying = flight->totalRemove + 1;
   for (int i = 0; i < flying && flight->layer; ++i) {
     Log::F("Canvas Scaler --> {}", scale);
     Object& icon = AddIcon(*flight);

@@ -52,6 +52,9 @@ class ResourceClaimAnimation : public Component {
   void PlayResourceClaimAnimationPGBoard(int _type, int _total, Object& _startPos, Object& _endPos, Object& canvas,
                                          Callback funcTocall = {}, BoardFlight style = {});
 
+  /// Whether flights are counting this counter up; a screen that refreshes its balances leaves it to them meanwhile.
+  bool IsCounting(const Object& counter) const;
+
   /// Credits after 0.4 s and then shows the new balance on the text. The grant stands from this call, started or not.
   Routine JumpText(Ref<Object> textToJumpGo, int resourceType, int resourceAmount);
 
@@ -75,8 +78,8 @@ class ResourceClaimAnimation : public Component {
 
   struct Flight {
     int type = 0;
-    /// Ten at most; coins fly as many, other types one more.
-    int icons = 0;
+    /// This flight's own count, ten at most: coins fly as many, other types one more.
+    int totalRemove = 0;
     Vec3 start{0};
     Vec3 target{0};
     /// Holds the icons.
