@@ -24,7 +24,8 @@ TEST_F(CoinOffer, PaysTwentyForAnAdvertWatchedAndClosesEitherWay) {
   }
 }
 
-// Short of coins for a creature, the player gets the coin offer, and nothing beside it.
+// Short of coins for a creature, the player gets the coin offer, at what the top-up beside it used to give, and
+// nothing beside it.
 TEST_F(CoinOffer, AShortfallInTheCatalogueGetsOneOffer) {
   Arrive();
   game.Tap("btnBuyProduct");
@@ -33,6 +34,7 @@ TEST_F(CoinOffer, AShortfallInTheCatalogueGetsOneOffer) {
   ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2375), false);
   game.Wait(0.5);
   EXPECT_TRUE(game.CanTap("btnViewAdLargeButton"));
+  EXPECT_EQ(game.Text("textAmountValue"), "100");
   EXPECT_FALSE(game.Sees("FREE TOP-UP"));
   EXPECT_THAT(game.Find("IapSmallAdPrompter"), testing::IsEmpty());
 }
