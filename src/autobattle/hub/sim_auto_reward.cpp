@@ -30,9 +30,10 @@ IdleRate ParseRate(std::string_view rate) {
   IdleRate parsed;
   for (const std::string& pair : SplitNonEmpty(rate, ";")) {
     const std::vector<std::string> fields = Split(pair, ",");
-    const std::optional<int> id = fields.size() == 2 ? TryParseInt(fields[0]) : std::nullopt;
+    if (fields.size() != 2) continue;
+    const std::optional<int> id = TryParseInt(fields[0]);
+    const std::string& text = fields[1];
     double amount = 0;
-    const std::string_view text = fields.size() == 2 ? std::string_view(fields[1]) : "";
     if (!id || std::from_chars(text.data(), text.data() + text.size(), amount).ec != std::errc{}) continue;
     if (*id == ResourceIndex::foodsIndex) {
       parsed.foods = amount;

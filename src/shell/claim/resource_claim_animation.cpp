@@ -117,12 +117,13 @@ void ResourceClaimAnimation::BeginCount(const ClaimCount& count) {
 
 void ResourceClaimAnimation::ShowCount(const ClaimCount& count, int64_t value) {
   const auto known = std::ranges::find(counting, count.counter, &Counting::counter);
-  if (known == counting.end() || !count.counter || value <= known->shown) return;
+  if (known == counting.end() || !count.counter) return;
 
-  known->shown = value;
-  Show(count.counter, StorePanel::GetStringFromValue(value));
   tween::KillAll(count.counter);
   tween::PunchScale(count.counter, 0.3f, 2 * kJumpSeconds, 1);
+  if (value <= known->shown) return;
+  known->shown = value;
+  Show(count.counter, StorePanel::GetStringFromValue(value));
 }
 
 void ResourceClaimAnimation::EndCount(const ClaimCount& count) {
