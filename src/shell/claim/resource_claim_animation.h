@@ -88,7 +88,7 @@ class ResourceClaimAnimation : public Component {
     float scatter = 100;
     bool vibrates = false;
     GrantRef grant;
-    /// Set by the credit when a grant pays into a counter.
+    /// What the flight counts: given by the caller, or, for a grant into `counter`, set when it is credited.
     std::optional<ClaimCount> count;
     Ref<Object> counter;
   };
