@@ -6,7 +6,8 @@ INSERT INTO map_info (map_id, map_name, category) VALUES
 
 -- Ten battles to a map, every fifth against a champion. A place is "along,across" on a map of 1400 by 640;
 -- the map pictures are drawn around these places (art/export sprites MapDesign).
--- The idle rate is paid for up to 10,800 seconds at once, so coins enter it only on the last map.
+-- The idle rate is paid for up to 10,800 seconds at once. Its coins come from the battle's own coin reward, so that a
+-- full three hours bring twice what the battle paid.
 CREATE TEMP TABLE battles (id, name, place, stage, idle_rate, reward);
 INSERT INTO battles VALUES
   ( 1, 'First Nibble',         '130,160',  1, '2,1;-1,1',     '1,30;2,10;-1,20'),
@@ -39,16 +40,16 @@ INSERT INTO battles VALUES
   (28, 'Ash Cloud',            '975,540',  3, '2,3;-1,4',     '1,300;2,280;-1,560'),
   (29, 'Crater Rim',           '1110,375', 3, '2,3;-1,4',     '1,310;2,290;-1,580'),
   (30, 'Heart of the Volcano', '1215,175', 5, '2,4;-1,4',     '1,640;2,300;-1,600;3,8'),
-  (31, 'Last Light',           '130,480',  4, '1,1;2,4;-1,4', '1,330;2,310;-1,620'),
-  (32, 'Lantern Lane',         '200,265',  4, '1,1;2,4;-1,5', '1,340;2,320;-1,640'),
-  (33, 'Whale Bones',          '365,125',  4, '1,1;2,4;-1,5', '1,350;2,330;-1,660'),
-  (34, 'Cold Current',         '490,315',  4, '1,1;2,4;-1,5', '1,360;2,340;-1,680'),
-  (35, 'The Gatekeeper',       '590,515',  4, '1,1;2,4;-1,5', '1,740;2,350;-1,700;3,9'),
-  (36, 'Drowned Palace',       '770,470',  4, '1,1;2,4;-1,5', '1,380;2,360;-1,720'),
-  (37, 'Hall of Tides',        '870,275',  4, '1,1;2,4;-1,5', '1,390;2,370;-1,740'),
-  (38, 'Royal Guard',          '975,100',  4, '1,1;2,4;-1,5', '1,400;2,380;-1,760'),
-  (39, 'Throne Steps',         '1110,265', 4, '1,1;2,4;-1,5', '1,410;2,390;-1,780'),
-  (40, 'The Tidecrown',        '1215,465', 5, '1,1;2,5;-1,6', '1,840;2,400;-1,800;3,10');
+  (31, 'Last Light',           '130,480',  4, '2,4;-1,4', '1,330;2,310;-1,620'),
+  (32, 'Lantern Lane',         '200,265',  4, '2,4;-1,5', '1,340;2,320;-1,640'),
+  (33, 'Whale Bones',          '365,125',  4, '2,4;-1,5', '1,350;2,330;-1,660'),
+  (34, 'Cold Current',         '490,315',  4, '2,4;-1,5', '1,360;2,340;-1,680'),
+  (35, 'The Gatekeeper',       '590,515',  4, '2,4;-1,5', '1,740;2,350;-1,700;3,9'),
+  (36, 'Drowned Palace',       '770,470',  4, '2,4;-1,5', '1,380;2,360;-1,720'),
+  (37, 'Hall of Tides',        '870,275',  4, '2,4;-1,5', '1,390;2,370;-1,740'),
+  (38, 'Royal Guard',          '975,100',  4, '2,4;-1,5', '1,400;2,380;-1,760'),
+  (39, 'Throne Steps',         '1110,265', 4, '2,4;-1,5', '1,410;2,390;-1,780'),
+  (40, 'The Tidecrown',        '1215,465', 5, '2,5;-1,6', '1,840;2,400;-1,800;3,10');
 
 -- The opponents, front row first, each a creature and its level. The levels lie just under what a player can beat who
 -- spends only the campaign's own coins; tools/campaign_curve prints the chances.
@@ -96,4 +97,6 @@ INSERT INTO teams VALUES
   (40, '2399,40;2390,37;2381,37;2366,37;2395,37;2361,37');
 
 INSERT INTO battle_info (battle_id, map_id, battle_name, battle_location, fighter_info, auto_reward_value, reward_value, c1)
-SELECT id, (id + 9) / 10, name, place, opponents, idle_rate, reward, stage FROM battles JOIN teams USING (id);
+SELECT id, (id + 9) / 10, name, place, opponents,
+       printf('1,%.4f;', CAST(substr(reward, 3, instr(reward, ';') - 3) AS INTEGER) / 5400.0) || idle_rate, reward, stage
+FROM battles JOIN teams USING (id);

@@ -4,8 +4,8 @@
 
 namespace campaign {
 
-/// The counter of a resource, in column 0, 1 or 2 of a row that lies `drop` below the parent's top.
-Text& AddCounter(Object& parent, std::string textName, int resourceId, int column, float drop);
+/// The counter of a resource, in a column of a row of `columns` that lies `drop` below the parent's top.
+Text& AddCounter(Object& parent, std::string textName, int resourceId, int column, float drop, int columns = 3);
 /// Its icon, for a reward to fly to.
 Object& IconOfCounter(const Text& counter);
 

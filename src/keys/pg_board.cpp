@@ -1,5 +1,6 @@
 #include "keys/pg_board.h"
 
+#include "core/store_panel.h"
 #include "data/creatures/product_data.h"
 #include "data/player/resource_utility.h"
 #include "data/player/resources_data.h"
@@ -164,7 +165,8 @@ void PGBoard::loadUnlockedKeys() {
 
 void PGBoard::updateCoinCounter() {
   crossBtn->object.SetActive(true);
-  txtResCount->text = std::to_string(ResourcesData::Coins());
+  coinsShown = ResourcesData::Coins();
+  txtResCount->text = StorePanel::GetStringFromValue(coinsShown);
 }
 
 void PGBoard::OnClickedItemBtnClicked(Button& button) {
@@ -229,7 +231,7 @@ Routine PGBoard::sequence(Ref<ButtonReward> chest, Reward reward) {
     panelClaimProduct->object.SetActive(true);
   } else {
     chest->lblAMount->text = std::to_string(reward.coins);
-    ShowResourceFlyPGBoard(chest->object);
+    ShowResourceFlyPGBoard(chest->object, reward.coins);
   }
 }
 
@@ -241,13 +243,16 @@ void PGBoard::addImageExplosion(Object& chest) const {
   burst.object.Destroy(0.3f);
 }
 
-void PGBoard::ShowResourceFlyPGBoard(Object& chest) {
+void PGBoard::ShowResourceFlyPGBoard(Object& chest, int coins) {
   crossBtn->object.SetActive(false);
   PlaySound(coinFlySFX);
   if (!ResourceClaimAnimation::Instance) Instantiate(ResourceClaimAnimationTemplate());
+  // The coins were credited at the tap; the balance text counts them up as they land, chest after chest.
+  const ClaimCount count{txtResCount->object, coinsShown, coinsShown + coins};
+  coinsShown = count.to;
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimationPGBoard(
-      ResourceIndex::coinsIndex, 10, chest, *CoinImage, object, Guarded([this] { updateCoinCounter(); }),
-      {.scatter = Vec2(100, 200) * Screen::Size() / Canvas::kReference, .DestroyTime = 2});
+      ResourceIndex::coinsIndex, 10, chest, *CoinImage, object, Guarded([this] { crossBtn->object.SetActive(true); }),
+      {.scatter = Vec2(100, 200) * Screen::Size() / Canvas::kReference, .DestroyTime = 2, .count = count});
 }
 
 void PGBoard::watchAds() {

@@ -109,7 +109,8 @@ class PGBoard : public Component {
   Object& startAnimation(const Object& chest);
   Routine sequence(Ref<ButtonReward> chest, Reward reward);
   void addImageExplosion(Object& chest) const;
-  void ShowResourceFlyPGBoard(Object& chest);
+  /// Counts the balance text up by `coins` as they land.
+  void ShowResourceFlyPGBoard(Object& chest, int coins);
 
   /// In the order in which they are paid.
   std::array<int, puzzleGameTotalItems> itemsArray{};
@@ -118,6 +119,8 @@ class PGBoard : public Component {
   std::vector<Ref<ButtonReward>> itemBtn;
   bool canItemOpenNow = true;
   int _itemCollectedCount = 0;
+  /// What the balance text shows once the coins in flight have landed.
+  int64_t coinsShown = 0;
   /// The opening that gives the creature.
   int _maxRewardInCount = 0;
   bool _isMaxRewardAvailable = false;

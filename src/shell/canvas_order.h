@@ -13,7 +13,6 @@ enum : int {
   /// The creature shops, which are made under a lower canvas than the panels that open them.
   Shop = 40,
   ShopDetail = 41,
-  ShopPrompt = 42,
   /// A modal panel that must cover the others whichever canvas it was made under.
   Modal = 50,
   FlyingIcons = 60,

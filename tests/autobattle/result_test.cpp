@@ -1,6 +1,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "autobattle/campaign_test.h"
+#include "core/delimited_text.h"
 #include "data/database/database_manager.h"
 
 namespace {
@@ -34,10 +35,22 @@ TEST_F(Result, AWinPaysCoinsAndFoodAndUnlocksTheNextBattle) {
   for (const Object* row : game.Find("menuReward").at(0)->Children()) rows.push_back(row->name);
   EXPECT_THAT(rows, testing::ElementsAre("Coins", "Foods", "XP"));
   EXPECT_EQ(game.Text("XP/txtValue"), std::to_string(reward.xpValue));
-  EXPECT_EQ(game.Text("txtCoins"), std::to_string(coins));
   EXPECT_EQ(Prefs().GetInt("newUnlockingBattleIndex"), 5);
   EXPECT_EQ(Prefs().GetInt("newBattleUnlocked"), 1);
-  game.Wait(3);
+
+  // The counters start from the balances before the win and count up as the icons land; experience lands on the
+  // player's level, which the win raises.
+  EXPECT_EQ(game.Text("txtCoins"), std::to_string(coins));
+  EXPECT_EQ(game.Text("txtLevel"), "1");
+  game.Wait(1.4);
+  const int between = ParseInt(game.Text("txtCoins"));
+  EXPECT_GT(between, coins);
+  EXPECT_LT(between, coins + reward.coinsValue);
+  game.Wait(0.6);
+  EXPECT_EQ(game.Text("txtCoins"), std::to_string(coins + reward.coinsValue));
+  EXPECT_EQ(game.Text("txtFoods"), std::to_string(foods + reward.foodsValue));
+  EXPECT_EQ(game.Text("txtBucks"), std::to_string(bucks));
+  EXPECT_EQ(game.Text("txtLevel"), "6");
   LeaveBy("btnCollect");
 
   game.Relaunch();

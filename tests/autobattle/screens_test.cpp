@@ -4,6 +4,7 @@
 #include "autobattle/team/choose_fighter_item.h"
 #include "autobattle/team/new_choose_team.h"
 #include "core/delimited_text.h"
+#include "data/player/resource_utility.h"
 #include "engine/render/texture.h"
 #include "support/system_calls.h"
 
@@ -136,38 +137,41 @@ TEST_F(Picker, AFightNeedsTwoAndMeetsTheCurrentOpponentsWithoutTheMap) {
 }
 
 TEST(IdleReward, GrowsForThreeHoursAndNeverBackwards) {
-  const auto rate = RPGRewardData::Create("1,2;2,1;3,9;-1,3");
   for (const auto& [waited, paid] : {std::pair{100, 100}, {4 * 3600, 10800}, {-50, 0}}) {
-    const RPGRewardData reward = SimAutoReward::Accrued(rate, waited);
+    const RPGRewardData reward = SimAutoReward::Accrued("1,2;2,1;3,9;-1,3", waited);
     EXPECT_THAT((std::array{reward.coinsValue, reward.foodsValue, reward.xpValue, reward.bucksValue}),
                 ElementsAre(2 * paid, paid, 3 * paid, 0));
   }
+  // A coin every hundred seconds: nothing after a minute, 108 after three hours.
+  EXPECT_EQ(SimAutoReward::Accrued("1,0.01;2,1", 60).coinsValue, 0);
+  EXPECT_EQ(SimAutoReward::Accrued("1,0.01;2,1", 4 * 3600).coinsValue, 108);
 }
 
 TEST_F(Campaign, TheIdleRewardIsPaidOnceAtTheRateOfTheLastBattleWon) {
   SkipBattles(31);
-  const auto rate = RPGRewardData::Create(DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value);
+  const std::string rate = DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value;
+  const RPGRewardData full = SimAutoReward::Accrued(rate, 10800);
+  ASSERT_GT(full.coinsValue, 0);
   const int coins = Balance(1), foods = Balance(2), experience = App().userInfo.experience;
   Open(Panel::OVN);
   game.Tap("btnClaim");
   EXPECT_FALSE(game.CanTap("btnClaim"));
   EXPECT_EQ(game.Text("txtRewardFoodValue"), "0");
-  EXPECT_EQ(game.Text("textOwnedCoin"), fmt::format("{} K", Balance(1) / 1000));
 
   game.Wait(5);
   EXPECT_TRUE(game.CanTap("btnClaim"));
-  EXPECT_NEAR(ParseInt(game.Text("txtRewardFoodValue")), 5 * rate.foodsValue, rate.foodsValue);
+  EXPECT_NEAR(ParseInt(game.Text("txtRewardFoodValue")), 5 * SimAutoReward::Accrued(rate, 1).foodsValue, 5);
 
   game.Relaunch();
-  EXPECT_EQ(Balance(1), coins + 10800 * rate.coinsValue);
-  EXPECT_EQ(Balance(2), foods + 10800 * rate.foodsValue);
-  EXPECT_EQ(App().userInfo.experience, experience + 10800 * rate.xpValue);
+  EXPECT_EQ(Balance(1), coins + full.coinsValue);
+  EXPECT_EQ(Balance(2), foods + full.foodsValue);
+  EXPECT_EQ(App().userInfo.experience, experience + full.xpValue);
   EXPECT_EQ(Prefs().GetInt("autoRewardClaimCountKey"), 1);
 }
 
 TEST_F(Campaign, AClaimWhoseTimeCannotBeStoredIsNotPaidAgain) {
   SkipBattles(31);
-  const auto rate = RPGRewardData::Create(DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value);
+  const std::string rate = DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value;
   const int coins = Balance(1);
   Open(Panel::OVN);
   TheDevice().FlushFiles();
@@ -179,9 +183,34 @@ TEST_F(Campaign, AClaimWhoseTimeCannotBeStoredIsNotPaidAgain) {
     game.Quit();
   }
   game.Relaunch().Wait(4.5);
-  EXPECT_EQ(Balance(1), coins + 10800 * rate.coinsValue);
+  EXPECT_EQ(Balance(1), coins + SimAutoReward::Accrued(rate, 10800).coinsValue);
   Open(Panel::OVN);
-  EXPECT_LE(ParseInt(game.Text("txtRewardCoinValue")), 10 * rate.coinsValue);
+  EXPECT_LE(ParseInt(game.Text("txtRewardCoinValue")), SimAutoReward::Accrued(rate, 10).coinsValue);
+}
+
+TEST_F(Campaign, TheHubsCountersCountUpAsTheIdleRewardLandsInThem) {
+  Prefs().SetInt("battleClaimTimeStamp", AppDelegate::GetTime() - 10);
+  SkipBattles(12);
+  Open(Panel::OVN);
+  const int foods = Balance(2);
+  ASSERT_EQ(SimAutoReward::Accrued(DBBattleInfo::GetBattleFromBattleId(12).auto_reward_value, 10).coinsValue, 0);
+  game.Tap("btnClaim");
+  ASSERT_GT(Balance(2), foods);
+
+  // No coin was gathered, so none flies; the food counter starts from the old balance and never goes back.
+  std::vector<int> shown{ParseInt(game.Text("textOwnedFood"))};
+  const Sprite coin = ResourceUtility::ResourceImageGetter(ResourceIndex::coinsIndex);
+  for (double waited = 0; waited < 1.6; waited += 1.0 / 60) {
+    for (Object* icon : game.Find("resourceSprite")) EXPECT_NE(icon->Require<Image>().sprite, coin);
+    game.RunFrame();
+    if (const int now = ParseInt(game.Text("textOwnedFood")); now != shown.back()) shown.push_back(now);
+  }
+  EXPECT_EQ(shown.front(), foods);
+  EXPECT_EQ(shown.back(), Balance(2));
+  EXPECT_GT(shown.size(), 4u);
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  game.Wait(0.3);
+  EXPECT_THAT(game.Find("resourceSprite"), testing::IsEmpty());
 }
 
 TEST_F(Campaign, TheHubLeadsToTheBookAndTheCatalogue) {

@@ -117,7 +117,12 @@ TEST_P(Content, EveryBattleHasAPlaceATeamAndAReward) {
     for (const auto [id, amount] : ParseResourceList(battle->reward_value)) {
       EXPECT_TRUE(id == ResourceIndex::xpIndex || Wallet().GetResourceInfo(id).resid == id);
     }
-    EXPECT_TRUE(RPGRewardData::Create(battle->auto_reward_value).coinsValue == 0 || battle->battle_id > 20);
+    // Three idle hours pay coins, but no more than the battle itself pays thrice.
+    const std::vector<std::string> coinRate = Split(Split(battle->auto_reward_value, ";").at(0), ",");
+    EXPECT_EQ(coinRate.at(0), "1");
+    const float threeHours = 10800 * TryParseFloat(coinRate.at(1)).value();
+    EXPECT_GT(threeHours, 1);
+    EXPECT_LE(threeHours, 3 * RPGRewardData::Create(battle->reward_value).coinsValue);
 
     const auto team = ParseResourceList(battle->fighter_info);
     EXPECT_LE(team.size(), 6);

@@ -1,4 +1,6 @@
+#include "core/store_panel.h"
 #include "data/app_delegate.h"
+#include "data/player/resources_data.h"
 #include "keys/key_manager_ui.h"
 #include "keys/pg_board.h"
 #include "support/game_test.h"
@@ -62,6 +64,31 @@ TEST_F(KeyBoard, AKeyLiesInTheSecondMatchAndCountsWhenItsIconLands) {
   EXPECT_EQ(game.Text("txtKeyCount"), "3");
   PGBoard::addUnlockedKeysAmount(1);
   EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), 3);
+}
+
+// The balance reads in the short format like every other counter, and counts up as a chest's coins land.
+TEST_F(KeyBoard, TheBalanceIsShortAndCountsUpAsTheCoinsLand) {
+  LaunchToStartScreen();
+  ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 9990 - game.Coins(), true);
+  game.Tap("btnPGBoard");
+  game.Wait(1.2);
+  EXPECT_EQ(game.Text("txtResCount"), "9990");
+  ASSERT_TRUE(TapChest(4));
+
+  std::vector<std::string> shown{game.Text("txtResCount")};
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    game.RunFrame();
+    if (game.Text("txtResCount") != shown.back()) shown.push_back(game.Text("txtResCount"));
+  }
+  EXPECT_EQ(shown.front(), "9990");
+  EXPECT_EQ(shown.back(), StorePanel::GetStringFromValue(game.Coins()));
+  EXPECT_GE(shown.size(), 3u);
+
+  ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 1'234'567'890 - game.Coins(), true);
+  game.Tap("crossBtn");
+  game.Tap("btnPGBoard");
+  game.Wait(1.2);
+  EXPECT_EQ(game.Text("txtResCount"), "1234 M");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "arena/hud/game_panel.h"
+#include "core/delimited_text.h"
 #include "data/creatures/product_for_reward.h"
+#include "meta/offers/free_resource_prompt.h"
 #include "meta/panel_test.h"
 
 namespace {
@@ -22,28 +24,46 @@ TEST_F(CoinOffer, PaysTwentyForAnAdvertWatchedAndClosesEitherWay) {
   }
 }
 
-TEST_F(CoinOffer, TheCataloguesPromptPaysInTheResourceThatFellShort) {
+// Short of coins for a creature, the player gets the coin offer, at what the top-up beside it used to give, and
+// nothing beside it.
+TEST_F(CoinOffer, AShortfallInTheCatalogueGetsOneOffer) {
   Arrive();
   game.Tap("btnBuyProduct");
   game.Wait(0.5);
-  EXPECT_FALSE(game.CanTap("btnConfirm"));
+  SetCoins(0);
+  ProductData::BuyProductFinal(DBProductInfo::GetProductInfo(2375), false);
+  game.Wait(0.5);
+  EXPECT_TRUE(game.CanTap("btnViewAdLargeButton"));
+  EXPECT_EQ(game.Text("textAmountValue"), "100");
+  EXPECT_FALSE(game.Sees("FREE TOP-UP"));
+  EXPECT_THAT(game.Find("IapSmallAdPrompter"), testing::IsEmpty());
+}
 
+// The free top-up, which the game places nowhere, pays in the resource that fell short and counts its counter up.
+TEST_F(CoinOffer, TheFreeTopUpPaysInTheResourceThatFellShortAndCountsItUp) {
+  Arrive();
   for (const auto& [resource, gain] : {std::pair{ResourceIndex::coinsIndex, 100}, {ResourceIndex::bucksIndex, 10}}) {
-    DBProductInfo creature = DBProductInfo::GetProductInfo(2375);
-    creature.buy_price = fmt::format("{},500", static_cast<int>(resource));
-    SetBalance(resource, 0);
-    ProductData::BuyProductFinal(creature, false);
+    SetBalance(resource, 20);
+    AppDelegate::sharedManager().ProductBuyPrice = fmt::format("{},500", static_cast<int>(resource));
+    Object& prompt = Instantiate(IapSmallAdPrompterTemplate(), UIManager::sharedInstance->Canvas.Get());
     game.Wait(0.5);
-    game.Tap("AdRequestPanel/panel/btnCrossCallback");
     EXPECT_EQ(game.Text("txtValue"), fmt::format("+{}", gain));
-
     if (resource == ResourceIndex::coinsIndex) TapAdvert("btnConfirm", Ending::Skip);
     TapAdvert("btnConfirm");
-    game.Wait(2.5);
-    EXPECT_EQ(Balance(resource), gain);
+
+    const std::string counter = resource == ResourceIndex::coinsIndex ? "textCoins" : "textBucks";
+    std::vector<int> shown{ParseInt(game.Text(counter))};
+    for (int frame = 0; frame < 2.5 * 60; ++frame) {
+      game.RunFrame();
+      if (const int now = ParseInt(game.Text(counter)); now != shown.back()) shown.push_back(now);
+    }
+    EXPECT_EQ(Balance(resource), 20 + gain);
+    EXPECT_EQ(shown.front(), 20);
+    EXPECT_EQ(shown.back(), 20 + gain);
+    EXPECT_GT(shown.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    prompt.Destroy();
   }
-  EXPECT_EQ(game.Text("textCoins"), "100");
-  EXPECT_EQ(game.Text("textBucks"), "10");
 }
 
 class CreatureOffer : public PanelTest {

@@ -1,4 +1,5 @@
 #include "arena/match/game_manager.h"
+#include "core/delimited_text.h"
 #include "meta/panel_test.h"
 #include "meta/quests/quest_item.h"
 
@@ -23,6 +24,8 @@ TEST_F(Quests, ReachedStepsArePaidOneATapAndOnlyOnce) {
   EXPECT_EQ(game.Coins(), 20);
   Press(row.btnClaimActive);
   row.ClaimCallBack();
+  EXPECT_LT(ParseInt(game.Text("txtTotalCoins")), 55) << "the balance counts up as the coins land";
+  game.Wait(2);
   EXPECT_EQ(game.Text("txtTotalCoins"), "55");
   EXPECT_EQ(row.TxtQuestCompletion->text, "7/10");
   EXPECT_FLOAT_EQ(row.imgFill->fillAmount, 0.7f);

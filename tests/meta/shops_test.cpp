@@ -91,7 +91,7 @@ TEST_F(Shops, APurchaseThatFallsShortOffersCoinsOverTheDetails) {
   ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("btnBuy"); }));
   EXPECT_GT(game.Coins(), 99);
   EXPECT_EQ(BuyProduct::Instance->txtCoin->text, std::to_string(game.Coins()));
-  EXPECT_TRUE(game.CanTap("btnConfirm"));
+  EXPECT_FALSE(game.Sees("FREE TOP-UP")) << "one shortfall, one offer";
 }
 
 TEST_F(Shops, TheDetailsFollowThePricesResourceAndDoNotSellAChestCreature) {

@@ -58,7 +58,8 @@ TEST_F(FrontPage, LevellingCostsCoinsAndEvolvingInPlaceIsFreeAndAgesTheCreature)
   EXPECT_EQ(game.Relaunch().Coins(), 5000 - 4 * 5 - 4 * 7);
 }
 
-TEST_F(FrontPage, TheEvolutionPanelChargesWhatItShowsOnceAndOnlyWhenDue) {
+// The preview beside EVOLVE offers the same evolution at the same price, nothing, and only when it is due.
+TEST_F(FrontPage, TheEvolutionPanelOffersTheEvolutionAtTheUpgradeScreensPriceOnceAndOnlyWhenDue) {
   LaunchToStartScreen();
   UIManager::sharedInstance->LoadStorePanel(105);
   game.Wait(0.5);
@@ -67,14 +68,14 @@ TEST_F(FrontPage, TheEvolutionPanelChargesWhatItShowsOnceAndOnlyWhenDue) {
 
   LevelUpToTheCap();
   game.Tap("btnEvolvePreview");
-  const int price = std::stoi(game.Text("txtBucksCost"));
+  EXPECT_EQ(game.Text("txtBucksCost"), "EVOLVE");
   const int health = std::stoi(game.Text("Health/txtNextValue"));
   const int coins = game.Coins();
   game.Tap("btnEvolve");
   EXPECT_FALSE(game.TryTap("btnEvolve"));
-  EXPECT_GT(price, 0);
-  EXPECT_EQ(game.Coins(), coins - price);
+  EXPECT_EQ(game.Coins(), coins);
   EXPECT_EQ(Upgrade().productData->myFighter.health, health);
+  EXPECT_EQ(game.Text("txtLVL"), "11/20");
 }
 
 TEST_F(FrontPage, ACreatureIsBoughtOnceAtItsShownPriceAndALockedOneIsASilhouette) {

@@ -1,3 +1,4 @@
+#include "core/delimited_text.h"
 #include "data/app_delegate.h"
 #include "data/quests/quest_data.h"
 #include "keys/pg_board.h"
@@ -98,4 +99,31 @@ TEST_F(ResultPanelTest, ReefbiteRoundsHalvesToEvenAndLeavesToGulpfinAfterTheInte
     EXPECT_EQ(Paid(), each.paid);
     EXPECT_EQ(ScoreQuestProgress() - progress, each.questSteps);
   }
+}
+
+// The balance counter starts from the old balance and counts up, before and after the advert, never past the wallet.
+TEST_F(ResultPanelTest, TheBalanceCounterOnlyEverCountsUpToTheWallet) {
+  StartGulpfin(kWithAdverts);
+  coinsBefore = game.Coins();
+  GulpfinShark().count = 2;
+  GulpfinMatch().GameOver(Gulpfin::ResultType::Win);
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.Find("txtResource").empty(); }, 5));
+
+  std::vector<int> shown;
+  const auto watch = [&](double seconds) {
+    for (int frame = 0; frame < seconds * 60 && Levels::Current() != "0"; ++frame) {
+      const std::string text = game.Text("txtResource");
+      if (!text.empty() && (shown.empty() || ParseInt(text) != shown.back())) shown.push_back(ParseInt(text));
+      EXPECT_LE(shown.back(), game.Coins());
+      game.RunFrame();
+    }
+  };
+  watch(2);
+  TheDevice().Adverts().Script(Ending::Reward);
+  game.Tap("btnNext");
+  watch(3);
+
+  EXPECT_EQ(shown.front(), coinsBefore);
+  EXPECT_EQ(shown.back(), coinsBefore + 3 * 2);
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
 }

@@ -1,7 +1,11 @@
+#include "arena/match/game_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/time.h"
 #include "engine/ui/inspection.h"
+#include "meta/start/start_panel.h"
 #include "services/cross_promo/ad_loader.h"
 #include "services/cross_promo/ads_library.h"
 #include "services/cross_promo/ads_loader_mini.h"
@@ -173,6 +177,57 @@ TEST_F(HouseAdverts, NeitherTheBannerNorATileCoversTheStartScreensButtons) {
   EXPECT_GT(edges("btnPlayMultiple").first, edges("banner").second);
   EXPECT_GT(edges("CPPanel").first, edges("btnUpdateButton").second);
   EXPECT_LT(edges("CPPanel").second, edges("btnHome").first);
+}
+
+// The quests hide the tile and bring it back when they close.
+TEST_F(HouseAdverts, TheTileComesBackWhenTheQuestsClose) {
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}}});
+  ASSERT_TRUE(SeesTile());
+  game.Tap("btnLoadQuest");
+  game.Wait(1);
+  EXPECT_FALSE(SeesTile());
+  game.Tap("PanelQuest/questBg/btnCross");
+  game.Wait(0.5);
+  EXPECT_TRUE(SeesTile());
+}
+
+// On tall, short and wide windows the tile stands under the left column: below the Quests caption, by no more than
+// the column's width from the edge, where the turning creature never reaches.
+TEST_F(HouseAdverts, TheStartScreensTileStandsClearOfTheQuestsCaptionAndTheCreature) {
+  for (const auto& window : {platform::WindowSize{540, 960}, {486, 1080}, {960, 540}}) {
+    SCOPED_TRACE(window.width);
+    game.options.window = window;
+    LaunchToStartScreen({.preferences = {{"TotalGameCount", 2}}});
+    ASSERT_TRUE(SeesTile());
+    const auto box = [&](const Object& found) {
+      const Box bounds = found.Require<Rect>().Bounds();
+      return std::pair(Vec2(found.TransformPoint(Vec3(bounds.min, 0))),
+                       Vec2(found.TransformPoint(Vec3(bounds.max, 0))));
+    };
+    const Object& tile = *game.Find("CPPanel").at(0)->Find("onClickAdButton");
+    const auto [tileLow, tileHigh] = box(tile);
+    const auto [badgeLow, badgeHigh] = box(*tile.Find("mark"));
+    const Object& quests = *game.Find("btnLoadQuest").at(0);
+    const auto [questLow, questHigh] = box(quests);
+    const auto [captionLow, captionHigh] = box(*quests.Find("caption"));
+    EXPECT_LT(std::max(tileHigh.y, badgeHigh.y), std::min(questLow.y, captionLow.y) - 10) << "under the caption";
+    EXPECT_LT(tileHigh.x, 2.2f * questHigh.x);
+
+    // Wherever the turntable swings the creature, no point of it that is seen at the tile's height lies over the tile.
+    const Object& holder = *GameManager::Instance->productHolder;
+    float reach = 1e9f;
+    for (const MeshRenderer* body : StartPanel::sharedInstance->animProduct->GetAllInChildren<MeshRenderer>()) {
+      for (const Vec3& vertex : body->mesh->vertices) {
+        const Vec3 point = glm::inverse(holder.Rotation()) * (body->object.TransformPoint(vertex) - holder.Position());
+        for (float turn = -225; turn <= -125; turn += 5) {
+          const Vec3 screen = Camera::Main()->WorldToScreen(holder.Position() + Euler(0, turn, 0) * point);
+          if (screen.y >= tileLow.y && screen.y <= tileHigh.y) reach = std::min(reach, screen.x);
+        }
+      }
+    }
+    EXPECT_LT(tileHigh.x, reach);
+    game.Quit();
+  }
 }
 
 TEST_F(HouseAdverts, TheSmallPanelOpensOnAReturnToTheLevelAndReportsNothing) {

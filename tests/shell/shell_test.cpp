@@ -1,5 +1,7 @@
 #include "core/delimited_text.h"
 #include "core/localization/localization_manager.h"
+#include "core/store_panel.h"
+#include "data/player/resources_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/levels.h"
 #include "engine/ui/inspection.h"
@@ -36,17 +38,41 @@ class Shell : public GameTest {
 };
 
 TEST_F(Shell, AClaimFliesTenIconsAndCreditsAfterOneSecond) {
-  const Text& counter = Claim(100);
+  Claim(100);
   game.Wait(0.95);
   EXPECT_EQ(game.Find("resourceSprite").size(), 10u);
   EXPECT_EQ(game.Coins(), coins);
   game.Wait(0.1);
   EXPECT_EQ(game.Coins(), coins + 100);
-  game.Wait(0.08);
-  EXPECT_EQ(counter.text, std::to_string(coins + 10));
-  game.Wait(1);
+  game.Wait(0.75);
   EXPECT_THAT(game.Find("resourceSprite"), testing::IsEmpty());
-  EXPECT_EQ(counter.text, std::to_string(coins + 100));
+}
+
+// Frame by frame, a counter shows the old balance, then only numbers between, rising, then the new one.
+TEST_F(Shell, AClaimsCounterCountsFromTheOldBalanceToTheNewAsItsIconsLand) {
+  // Each with the least number of texts that it shows; the short format hides a small change to a large balance.
+  for (const auto& [before, amount, texts] :
+       {std::tuple{20, 7, 5u}, {500, 100, 7u}, {9950, 100, 4u}, {914397, 10, 1u}, {2'000'000'000, 30'000'000, 3u}}) {
+    SCOPED_TRACE(amount);
+    ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, before - game.Coins(), true);
+    Text& counter = Claim(amount);
+    counter.text = StorePanel::GetStringFromValue(before);
+
+    std::vector<std::string> shown{counter.text};
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+      game.RunFrame();
+      if (counter.text != shown.back()) shown.push_back(counter.text);
+    }
+    const auto value = [](const std::string& text) {
+      const int64_t unit = text.ends_with(" K") ? 1000 : text.ends_with(" M") ? 1'000'000 : 1;
+      return unit * ParseInt(unit == 1 ? text : text.substr(0, text.size() - 2));
+    };
+    EXPECT_EQ(shown.front(), StorePanel::GetStringFromValue(before));
+    EXPECT_EQ(shown.back(), StorePanel::GetStringFromValue(before + amount));
+    EXPECT_GE(shown.size(), texts);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_LT(value(shown[i - 1]), value(shown[i])) << shown[i];
+    counter.object.Destroy();
+  }
 }
 
 TEST_F(Shell, EveryClaimIsCreditedOnceWhateverOverlapsOrEndsIt) {

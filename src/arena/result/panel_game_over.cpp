@@ -162,9 +162,11 @@ Routine PanelGameOver::GiveRewardDoubleAndClosePanelSequence(int rewardValue) {
   const int amount = rewardValue > 0 ? rewardValue : kPlainReward;
   if (txtPlayerCoinAmount) txtPlayerCoinAmount->text = std::to_string(amount);
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
+  // Onto the counter's coin, so that the icons never cover the number that counts them up.
+  const Ref<Text>& counter = TagGameOver ? txtPlayerCoinB : txtCoinsValue;
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(
-      ResourceIndex::coinsIndex, 7, btnNextB->object, txtCoinsValue->object, *UIManager::sharedInstance->GameCanvas,
-      (TagGameOver ? txtPlayerCoinB : txtCoinsValue)->object, amount);
+      ResourceIndex::coinsIndex, 7, btnNextB->object, *counter->object.Parent()->Find("icon"),
+      *UIManager::sharedInstance->GameCanvas, counter->object, amount);
   co_await Seconds(1.8f);
 
   CrossCallBack();

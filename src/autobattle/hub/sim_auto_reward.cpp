@@ -1,7 +1,10 @@
 #include "autobattle/hub/sim_auto_reward.h"
 
+#include <charconv>
+
 #include "autobattle/campaign.h"
 #include "autobattle/hub/ovn_map.h"
+#include "core/delimited_text.h"
 #include "core/store_panel.h"
 #include "data/app_delegate.h"
 #include "data/database/transaction.h"
@@ -25,9 +28,42 @@ int LastClaimTime() {
                   ResourcesData::sharedManager().LedgerEntry(kClaimTimeKey).value_or(0));
 }
 
-void Fly(int resourceId, const Text& amount, Object& counter) {
-  ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(resourceId, 10, amount.object.Child(0), counter,
-                                                               *UIManager::sharedInstance->Canvas);
+/// A rate's amounts for each second, which may be fractions.
+struct IdleRate {
+  double coins = 0, foods = 0, xp = 0;
+};
+
+IdleRate ParseRate(std::string_view rate) {
+  IdleRate parsed;
+  for (const std::string& pair : SplitNonEmpty(rate, ";")) {
+    const std::vector<std::string> fields = Split(pair, ",");
+    if (fields.size() != 2) continue;
+    const std::optional<int> id = TryParseInt(fields[0]);
+    const std::string& text = fields[1];
+    double amount = 0;
+    if (!id || std::from_chars(text.data(), text.data() + text.size(), amount).ec != std::errc{}) continue;
+    if (*id == ResourceIndex::foodsIndex) {
+      parsed.foods = amount;
+    } else if (*id == ResourceIndex::xpIndex) {
+      parsed.xp = amount;
+    } else if (*id != ResourceIndex::bucksIndex) {
+      parsed.coins = amount;
+    }
+  }
+  return parsed;
+}
+
+/// Icons from an amount of the reward to its counter on the hub.
+struct Flight {
+  int resourceId;
+  int amount;
+  Ref<Text> amountText;
+  Ref<Object> target;
+  ClaimCount count;
+};
+
+int Gathered(double perSecond, int64_t seconds) {
+  return static_cast<int>(std::min<double>(std::floor(perSecond * static_cast<double>(seconds)), INT_MAX));
 }
 
 }  // namespace
@@ -42,11 +78,12 @@ bool SimAutoReward::Init() {
   return true;
 }
 
-RPGRewardData SimAutoReward::Accrued(const RPGRewardData& rate, int64_t seconds) {
+RPGRewardData SimAutoReward::Accrued(std::string_view rate, int64_t seconds) {
   const int64_t paid = std::clamp<int64_t>(seconds, 0, kMostSeconds);
-  return {.coinsValue = SaturatingAdd(0, paid * rate.coinsValue),
-          .foodsValue = SaturatingAdd(0, paid * rate.foodsValue),
-          .xpValue = SaturatingAdd(0, paid * rate.xpValue)};
+  const IdleRate perSecond = ParseRate(rate);
+  return {.coinsValue = Gathered(perSecond.coins, paid),
+          .foodsValue = Gathered(perSecond.foods, paid),
+          .xpValue = Gathered(perSecond.xp, paid)};
 }
 
 Routine SimAutoReward::KeepRefreshing() {
@@ -58,8 +95,7 @@ Routine SimAutoReward::KeepRefreshing() {
 
 void SimAutoReward::updateReward() {
   const DBBattleInfo& battle = DBBattleInfo::GetBattleFromBattleId(std::max(MapData::GetLastCompleteBattleNumber(), 1));
-  rewardData =
-      Accrued(RPGRewardData::Create(battle.auto_reward_value), int64_t{AppDelegate::GetTime()} - LastClaimTime());
+  rewardData = Accrued(battle.auto_reward_value, int64_t{AppDelegate::GetTime()} - LastClaimTime());
 
   txtRewardCoinValue->text = StorePanel::GetStringFromValue(rewardData.coinsValue);
   txtRewardFoodValue->text = StorePanel::GetStringFromValue(rewardData.foodsValue);
@@ -69,6 +105,10 @@ void SimAutoReward::updateReward() {
 
 void SimAutoReward::ClaimCallback() {
   const int now = AppDelegate::GetTime();
+  const RPGRewardData paid = rewardData;
+  const ResourcesData& wallet = ResourcesData::sharedManager();
+  const int coins = wallet.AmountOfResources(ResourceIndex::coinsIndex);
+  const int foods = wallet.AmountOfResources(ResourceIndex::foodsIndex);
   {
     const Transaction transaction;
     ResourcesData::sharedManager().AddCoins(rewardData.coinsValue, true, kClaimTimeKey, now);
@@ -80,11 +120,29 @@ void SimAutoReward::ClaimCallback() {
   Prefs().SetInt(kClaimTimeKey, now);
   updateReward();
   btnClaim->SetActive(false);
-  iDHMap->UpdateScoreBar();
   Prefs().SetInt(kClaimCountKey, SaturatingAdd(Prefs().GetInt(kClaimCountKey, 0), 1));
 
   PlaySound(SoundManager::Clip("rewardProgressDone"));
-  Fly(ResourceIndex::coinsIndex, *txtRewardCoinValue, *coinsPos);
-  Fly(ResourceIndex::foodsIndex, *txtRewardFoodValue, *foodPos);
-  Fly(ResourceIndex::xpIndex, *txtRewardXPValue, *xpPos);
+  // The hub's counters count up as the icons land, and are refreshed once the last has.
+  const OVNMap& hub = *iDHMap;
+  const int level = AppDelegate::sharedManager().userInfo.level;
+  const std::array flights{
+      Flight{ResourceIndex::coinsIndex, paid.coinsValue, txtRewardCoinValue, coinsPos,
+             ClaimCount{hub.textOwnedCoin->object, coins, wallet.AmountOfResources(ResourceIndex::coinsIndex)}},
+      Flight{ResourceIndex::foodsIndex, paid.foodsValue, txtRewardFoodValue, foodPos,
+             ClaimCount{hub.textOwnedFood->object, foods, wallet.AmountOfResources(ResourceIndex::foodsIndex)}},
+      Flight{ResourceIndex::xpIndex, paid.xpValue, txtRewardXPValue, xpPos,
+             ClaimCount{hub.textOwnedXP->object, level, level}}};
+  const auto flying = std::make_shared<int>(0);
+  const auto refresh = Guarded([this, flying] {
+    if (--*flying == 0) iDHMap->UpdateScoreBar();
+  });
+  for (const Flight& flight : flights) {
+    if (flight.amount <= 0) continue;
+    ++*flying;
+    ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(
+        flight.resourceId, flight.amount, flight.amountText->object.Child(0), *flight.target,
+        *UIManager::sharedInstance->Canvas, refresh, flight.count);
+  }
+  if (*flying == 0) iDHMap->UpdateScoreBar();
 }

@@ -26,8 +26,9 @@ class SimAutoReward : public Component {
   bool Init();
   void ClaimCallback();
 
-  /// What gathers in that time at a rate for each second. It holds no bucks.
-  static RPGRewardData Accrued(const RPGRewardData& rate, int64_t seconds);
+  /// What gathers in that time at a rate for each second, a resource list whose amounts may be fractions. It holds no
+  /// bucks.
+  static RPGRewardData Accrued(std::string_view rate, int64_t seconds);
 
  private:
   void OnCreate() override { sharedInstance = this; }

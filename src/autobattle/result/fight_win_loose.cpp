@@ -22,16 +22,20 @@ struct RewardKind {
   const char* icon;
   /// Null for a reward whose icons do not fly.
   Ref<Object> FightWinLoose::*target;
+  Ref<Text> FightWinLoose::*counter;
 };
 
 /// The first stands for any other id too.
 constexpr RewardKind kRewardKinds[]{
-    {ResourceIndex::coinsIndex, "Coins", "win-resource-coin", &FightWinLoose::coinPos},
-    {ResourceIndex::xpIndex, "XP", "win-resource-xp", &FightWinLoose::xpPos},
-    {ResourceIndex::foodsIndex, "Foods", "win-resource-food", &FightWinLoose::foodPos},
-    {ResourceIndex::bucksIndex, "Bucks", "win-resource-gems", nullptr},
-    {ResourceIndex::evoMatarialsIndex, "Evo", "win-resource-evo", nullptr},
+    {ResourceIndex::coinsIndex, "Coins", "win-resource-coin", &FightWinLoose::coinPos, &FightWinLoose::txtCoins},
+    {ResourceIndex::xpIndex, "XP", "win-resource-xp", &FightWinLoose::xpPos, &FightWinLoose::txtLevel},
+    {ResourceIndex::foodsIndex, "Foods", "win-resource-food", &FightWinLoose::foodPos, &FightWinLoose::txtFoods},
+    {ResourceIndex::bucksIndex, "Bucks", "win-resource-gems", nullptr, nullptr},
+    {ResourceIndex::evoMatarialsIndex, "Evo", "win-resource-evo", nullptr, nullptr},
 };
+
+int Amount(int id) { return ResourcesData::sharedManager().AmountOfResources(id); }
+int Level() { return AppDelegate::sharedManager().userInfo.level; }
 
 const RewardKind& KindOf(int id) {
   const RewardKind* kind = std::ranges::find(kRewardKinds, id, &RewardKind::id);
@@ -61,10 +65,14 @@ void FightWinLoose::AssignValues(FightDragonAuto& _fightDragonAuto, bool _isWin)
   txtCoins->text = Balance(ResourceIndex::coinsIndex);
   txtFoods->text = Balance(ResourceIndex::foodsIndex);
   txtBucks->text = Balance(ResourceIndex::bucksIndex);
+  if (txtLevel) txtLevel->text = StorePanel::GetStringFromValue(Level());
 
   const bool wasWonBefore = fightMapData->myBattle && fightMapData->myBattle->is_claim == 1;
   if (!isWin || wasWonBefore) return;
 
+  const std::map<int, int> before{{ResourceIndex::coinsIndex, Amount(ResourceIndex::coinsIndex)},
+                                  {ResourceIndex::foodsIndex, Amount(ResourceIndex::foodsIndex)},
+                                  {ResourceIndex::xpIndex, Level()}};
   std::optional<int> unlocked;
   {
     const Transaction transaction;
@@ -75,7 +83,7 @@ void FightWinLoose::AssignValues(FightDragonAuto& _fightDragonAuto, bool _isWin)
     Prefs().SetInt("newUnlockingBattleIndex", *unlocked);
     Prefs().SetInt("newBattleUnlocked", 1);
   }
-  LoadBattleCampaignWin();
+  LoadBattleCampaignWin(before);
 }
 
 void FightWinLoose::ClaimReward() {
@@ -106,7 +114,7 @@ std::optional<int> FightWinLoose::updateBattleCampaign() {
   return unlocked;
 }
 
-void FightWinLoose::LoadBattleCampaignWin() {
+void FightWinLoose::LoadBattleCampaignWin(const std::map<int, int>& before) {
   const std::vector<ResourceAmount> rewards = RPGRewardData::ResourceReward(resourcesRewardAmount);
   for (const auto [id, amount] : rewards) {
     Object& row = Instantiate(winRewardPrefab, menuReward.Get());
@@ -119,12 +127,19 @@ void FightWinLoose::LoadBattleCampaignWin() {
   }
   menuReward->Require<Layout>().Arrange();
 
+  // A counter counts from its balance before the win to its balance now, which the last of its icons brings.
   for (int row = 0; const auto [id, amount] : rewards) {
     Object& icon = menuReward->Child(row++).Child(0);
-    if (const RewardKind& kind = KindOf(id); kind.target) {
-      ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(kind.id, amount, icon, *(this->*kind.target),
-                                                                   *FightManager::sharedInstance->canvas);
+    const RewardKind& kind = KindOf(id);
+    if (!kind.target || amount <= 0) continue;
+
+    std::optional<ClaimCount> count;
+    if (const Ref<Text>& counter = this->*kind.counter) {
+      const int now = kind.id == ResourceIndex::xpIndex ? Level() : Amount(kind.id);
+      count = ClaimCount{counter->object, before.at(kind.id), now};
     }
+    ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(kind.id, amount, icon, *(this->*kind.target),
+                                                                 *FightManager::sharedInstance->canvas, {}, count);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "data/campaign/map_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -9,8 +11,10 @@ class FightDragonAuto;
 /// The end of a battle. A win is paid and the campaign moved on before anything can be pressed; every button leaves.
 class FightWinLoose : public Component {
  public:
-  /// The balances from before the reward.
+  /// The balances from before the reward, which count up as its icons land.
   Ref<Text> txtCoins, txtFoods, txtBucks;
+  /// The player's level, where experience flies; it counts to the level that the win gives.
+  Ref<Text> txtLevel;
   /// Where the reward's icons fly to.
   Ref<Object> coinPos, foodPos, xpPos;
   Ref<Button> btnCross;
@@ -40,7 +44,8 @@ class FightWinLoose : public Component {
   void ClaimReward();
   /// Answers the position on the map of the battle that it unlocked; none when the map is finished.
   std::optional<int> updateBattleCampaign();
-  void LoadBattleCampaignWin();
+  /// `before` holds the balances of the counters, and the level, from before the win.
+  void LoadBattleCampaignWin(const std::map<int, int>& before);
   void RemoveFromPrarent();
 };
 

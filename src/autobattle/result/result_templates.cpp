@@ -20,12 +20,13 @@ Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
   kit::Sunburst(column, At({0, 250}, Vec2(620)), look.rays);
   kit::PopIn(kit::Mascot(column, "emblem", At({0, 310}, {400, 313}), look.emblem));
 
-  result.txtCoins = campaign::AddCounter(column, "txtCoins", ResourceIndex::coinsIndex, 0, 50);
-  result.txtFoods = campaign::AddCounter(column, "txtFoods", ResourceIndex::foodsIndex, 1, 50);
-  result.txtBucks = campaign::AddCounter(column, "txtBucks", ResourceIndex::bucksIndex, 2, 50);
+  result.txtLevel = campaign::AddCounter(column, "txtLevel", ResourceIndex::xpIndex, 0, 50, 4);
+  result.txtCoins = campaign::AddCounter(column, "txtCoins", ResourceIndex::coinsIndex, 1, 50, 4);
+  result.txtFoods = campaign::AddCounter(column, "txtFoods", ResourceIndex::foodsIndex, 2, 50, 4);
+  result.txtBucks = campaign::AddCounter(column, "txtBucks", ResourceIndex::bucksIndex, 3, 50, 4);
+  result.xpPos = campaign::IconOfCounter(*result.txtLevel);
   result.coinPos = campaign::IconOfCounter(*result.txtCoins);
   result.foodPos = campaign::IconOfCounter(*result.txtFoods);
-  result.xpPos = AddRect(column, "xpPos", At({0, 290}, {}));
 
   Object& panel = kit::Panel(column, "panel", At({0, -130}, {570, 490})).object;
   kit::Ribbon(panel, At(Anchor::Top, {0, -2}, {370, 92}), look.title, look.ribbon);

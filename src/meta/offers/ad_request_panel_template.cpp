@@ -35,6 +35,8 @@ void BuildOffer(Object& root) {
   Object& panel = kit::Dialog(root, "NEED COINS?", kPanelSize, theme::kAdvert);
 
   auto& offer = root.Add<AdRequestPanel>();
+  // What a creature's price falls short by: the creature screens ask for their own 20.
+  offer.AmountValue = 100;
   offer.imgGlowImage = AddGlow(panel, "imgGlowImage", {0, 60}, 420);
   offer.imgPhoneImage =
       kit::Picture(panel, "imgPhoneImage", At({0, 66}, {270, 270}), Resources::LoadSprite("Images/Store/advert-phone"))

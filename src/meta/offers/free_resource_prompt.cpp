@@ -13,8 +13,12 @@
 
 void IapScoreBar::UpdateScoreBar() {
   const ResourcesData& wallet = ResourcesData::sharedManager();
-  textCoins->text = StorePanel::GetStringFromValue(wallet.AmountOfResources(ResourceIndex::coinsIndex));
-  textBucks->text = StorePanel::GetStringFromValue(wallet.AmountOfResources(ResourceIndex::bucksIndex));
+  for (const auto& [text, resource] :
+       {std::pair{textCoins, ResourceIndex::coinsIndex}, {textBucks, ResourceIndex::bucksIndex}}) {
+    // A reward in flight counts its own counter up.
+    if (ResourceClaimAnimation::Instance && ResourceClaimAnimation::Instance->IsCounting(text->object)) continue;
+    text->text = StorePanel::GetStringFromValue(wallet.AmountOfResources(resource));
+  }
 }
 
 void FreeResoursePrompt::Assign(int type, int value, Ref<IapScoreBar> scoreBar) {
@@ -109,16 +113,6 @@ void BuildPrompt(Object& root) {
   prompt.btnCrossCallback = kit::CloseButton(panel, "btnCrossCallback", At(Anchor::TopRight, {-22, -4}, {64, 68}));
 }
 
-/// Makes the prompt anew for each shortfall, since each may be in another resource.
-class PromptOpener : public Component {
-  void Start() override {
-    Listen(DataHooks::Instance().purchaseFellShort, [this] {
-      object.DestroyChildren();
-      Instantiate(kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt), &object);
-    });
-  }
-};
-
 }  // namespace
 
-void AddFreeResourcePrompt(Object& shop) { AddRect(shop, "promptHolder").Add<PromptOpener>(); }
+Template IapSmallAdPrompterTemplate() { return kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt); }

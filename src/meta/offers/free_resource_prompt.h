@@ -57,5 +57,5 @@ class IapSmallAdPrompter : public Component {
   void Start() override;
 };
 
-/// For a shop's template: shows the prompt along the bottom of `shop` whenever a purchase falls short.
-void AddFreeResourcePrompt(Object& shop);
+/// A prompt along the bottom of its parent. The game places none: a shortfall is answered by the coin offer alone.
+Template IapSmallAdPrompterTemplate();

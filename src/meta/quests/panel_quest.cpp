@@ -5,6 +5,8 @@
 #include "data/data_hooks.h"
 #include "data/player/resources_data.h"
 #include "meta/quests/quest_item.h"
+#include "services/cross_promo/ad_loader.h"
+#include "shell/claim/resource_claim_animation.h"
 #include "shell/sound/sound_manager.h"
 
 void PanelQuest::Start() {
@@ -20,10 +22,14 @@ void PanelQuest::Start() {
   myScoller->Reload();
 }
 
-void PanelQuest::ShowBalance() { txtTotalCoins->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
+void PanelQuest::ShowBalance() {
+  if (ResourceClaimAnimation::Instance && ResourceClaimAnimation::Instance->IsCounting(txtTotalCoins->object)) return;
+  txtTotalCoins->text = StorePanel::GetStringFromValue(ResourcesData::Coins());
+}
 
 void PanelQuest::CrossCallBack() {
   PlayTapSound();
+  Marlo::AdLoader::Instance->ShowCrossPromoMiniAdIfUnlocked();
   object.Destroy();
 }
 

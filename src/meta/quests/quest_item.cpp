@@ -98,21 +98,26 @@ void QuestItem::ShowClaim(bool isActive) {
   btnClaimInactive->object.SetActive(!isActive);
 }
 
-void QuestItem::FlyCoins(int count) {
+void QuestItem::FlyCoins(int count, int coinsBefore, int paid) {
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
-  ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(
-      ResourceIndex::coinsIndex, count, *imgCoin, *PanelQuest::totalCoinRect, *UIManager::sharedInstance->Canvas);
+  std::optional<ClaimCount> balance;
+  if (PanelQuest::Instance)
+    balance = ClaimCount{PanelQuest::Instance->txtTotalCoins->object, coinsBefore, int64_t{coinsBefore} + paid};
+  ResourceClaimAnimation::Instance->PlayResourceClaimAnimation(ResourceIndex::coinsIndex, count, *imgCoin,
+                                                               *PanelQuest::totalCoinRect,
+                                                               *UIManager::sharedInstance->Canvas, {}, balance);
 }
 
 void QuestItem::ClaimCallBack() {
   if (questData->GetCurrentClaimIndex() == -1) return;
 
+  const int coins = ResourcesData::Coins();
   {
     const Transaction transaction;
     ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, quest_reward, true);
     questData->UpdateQuestStatusFinal();
   }
-  FlyCoins(quest_reward);
+  FlyCoins(quest_reward, coins, quest_reward);
   Refresh();
 
   // The guide may take this button's place, and the second tap of a double tap must not start a match.
@@ -130,7 +135,7 @@ void QuestItem::WatchAd() {
 void QuestItem::GiveRewardandClosePanel(bool isRewarded) {
   if (!isRewarded) return;
 
-  FlyCoins(quest_reward * 20);
+  FlyCoins(quest_reward * 20, ResourcesData::Coins(), quest_reward);
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, quest_reward, true);
   ShowClaim(false);
   advertPause = CallAfter(2, [this] { ShowClaim(true); });

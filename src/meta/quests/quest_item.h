@@ -40,7 +40,8 @@ class QuestItem : public Component {
   void ShowCompleted();
   void DressClaimButtons();
   void ShowClaim(bool isActive);
-  void FlyCoins(int count);
+  /// Counts the panel's balance up from `coinsBefore` by `paid` as they land.
+  void FlyCoins(int count, int coinsBefore, int paid);
   void GiveRewardandClosePanel(bool isRewarded);
 
   QuestRef questData;

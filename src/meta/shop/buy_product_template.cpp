@@ -1,5 +1,4 @@
 #include "data/app_delegate.h"
-#include "meta/offers/free_resource_prompt.h"
 #include "meta/shop/buy_product.h"
 #include "shell/canvas_order.h"
 #include "shell/kit/kit.h"
@@ -74,11 +73,6 @@ void Build(Object& root) {
   shop.myScroller->padding = isPortrait ? 12 : 60;
   shop.productItemPrefab = {"ProductItem", [&layout](Object& item) { BuildItem(item, layout); }};
   shop.productItemSize = layout.size;
-
-  // A purchase falls short on the detail panel, so the prompt lies over that.
-  Object& overDetail = AddRect(root, "overDetail");
-  overDetail.Add<Canvas>().order = CanvasOrder::ShopPrompt;
-  AddFreeResourcePrompt(overDetail);
 }
 
 }  // namespace

@@ -51,11 +51,14 @@ void ProductEvolve::Initialize(ProductRef data) {
     statsText[row].txtNextValue->text = std::to_string(rows[row].second);
   }
 
+  // The charge is the price's evolution material, paid in coins. The catalogue's evolutions hold none, so that this is
+  // the upgrade screen's free evolution, at its price and under its name.
   LoadResource(ResourceIndex::coinsIndex);
   price = productData->CanEvolve()
-              ? ResourcesData::GetAmountResource(nextFighterEvolveInfo.evolve_price, ResourceIndex::coinsIndex)
+              ? ResourcesData::GetAmountResource(nextFighterEvolveInfo.evolve_price, ResourceIndex::evoMatarialsIndex)
               : 0;
-  txtBucksCost->text = std::to_string(price);
+  txtBucksCost->text = price > 0 ? std::to_string(price) : "EVOLVE";
+  imgResourceButtonImage->sprite = kit::Icon(price > 0 ? "coin" : "evolve");
   btnEvolve->isInteractable = productData->CanEvolve();
   txtCurrentLevel->text = std::to_string(productData->myProduct.my_level);
   txtNextLevel->text = std::to_string(productData->myProduct.my_level + 1);
@@ -176,6 +179,7 @@ Template ProductEvolveTemplate() {
                                         {.label = " ", .icon = "coin", .color = theme::kCoins});
     panel.btnEvolve = evolve;
     panel.txtBucksCost = evolve.label;
+    panel.imgResourceButtonImage = evolve.icon;
     evolve.label->object.name = "txtBucksCost";
   });
 }

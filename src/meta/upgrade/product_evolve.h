@@ -22,9 +22,10 @@ class ProductEvolve : public Component {
   std::array<StatsText, 5> statsText;
   Ref<Text> txtCurrentLevel;
   Ref<Text> txtNextLevel;
-  /// The balance and the price, both in coins.
+  /// The balance and the price, both in coins; a free evolution reads as the upgrade screen's.
   Ref<Text> txtOwnedBucks;
   Ref<Text> txtBucksCost;
+  Ref<Image> imgResourceButtonImage;
   Ref<Button> btnEvolve;
   Ref<Button> btncrossCall;
   Ref<ProductUpgrade> productUpgrade;

@@ -12,6 +12,7 @@
 #include "data/player/resources_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "meta/offers/ad_request_panel.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/advert_discount.h"
 #include "meta/upgrade/product_scroll_view.h"
@@ -275,6 +276,11 @@ void ProductUpgrade::GetXpCallBack() { StartPanel::sharedInstance->PlayCallBackM
 void ProductUpgrade::OfferCoins() {
   PlaySound(SoundManager::Clip("Denied"));
   UIManager::sharedInstance->LoadStorePanel(Panel::RewardRequest);
+  if (AdRequestPanel* offer = AdRequestPanel::sharedInstance.Get()) {
+    offer->RewardType = ResourceIndex::coinsIndex;
+    offer->AmountValue = 20;
+    offer->AssignValues();
+  }
   Marlo::AdLoader::Instance->StopCrossPromoMiniVideo();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/store_panel.h"
 #include "data/player/resources_data.h"
 #include "data/quests/quest_data.h"
 #include "keys/pg_board.h"
@@ -33,7 +34,7 @@ void MiniGameResultPanel::Start() {
   Marlo::RateGame::Instance().RateGameIfEligibleAtDelay(1);
 }
 
-void MiniGameResultPanel::ShowBalance() { txtResource->text = std::to_string(ResourcesData::Coins()); }
+void MiniGameResultPanel::ShowBalance() { txtResource->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
 
 void MiniGameResultPanel::PlayButtonSound() const { PlayTapSound(); }
 
@@ -73,8 +74,8 @@ void MiniGameResultPanel::GiverRewardDoubleAndClosePanel(bool rewardenabled) {
 }
 
 Routine MiniGameResultPanel::GiveRewardDoubleAndClosePanelSequence(bool rewardenabled) {
+  // The balance counter goes on from the balance and counts the payment up; it never shows the payment itself.
   const int amount = rewardenabled ? 2 * coin : coin;
-  txtResource->text = std::to_string(amount);
   Pay(amount, 7, btnNext->object, {});
   co_await Seconds(1.8f);
   CrossCallBack();

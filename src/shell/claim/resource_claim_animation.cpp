@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kMostIcons = 10;
 constexpr float kIconPause = 0.05f;
-constexpr float resourceClaimWaitTime = 0.4f;
+/// Between food or experience icons, which come one by one.
+constexpr float resourceClaimWaitTime = 0.08f;
+constexpr float kCoinFlight = 0.7f;
 constexpr float kCreditDelay = 0.4f;
 constexpr float kJumpSeconds = 0.07f;
 
@@ -42,20 +44,26 @@ ResourceClaimAnimation::GrantRef ResourceClaimAnimation::Promise(int type, int a
 void ResourceClaimAnimation::Credit(const GrantRef& grant) {
   if (std::exchange(grant->isCredited, true)) return;
   std::erase(owed, grant);
-  grant->balanceBefore = ResourcesData::sharedManager().AmountOfResources(grant->type);
-  ResourcesData::sharedManager().AddResource(grant->type, grant->amount, true);
+  ResourcesData& wallet = ResourcesData::sharedManager();
+  grant->balanceBefore = wallet.AmountOfResources(grant->type);
+  wallet.AddResource(grant->type, grant->amount, true);
+  grant->balanceAfter = wallet.AmountOfResources(grant->type);
 }
 
 ResourceClaimAnimation::Flight ResourceClaimAnimation::Prepare(int type, int total, Object& start, Object& end,
                                                                Object& canvas, Callback done) {
-  totalRemove = std::min(total, kMostIcons);
   Log::L("playresourceclaimanimation");
   Log::L("in show resources flay");
 
   const BuildScope scope;
   Object& layer = AddRect(canvas, "flyingIcons");
   layer.Add<Canvas>().order = CanvasOrder::FlyingIcons;
-  return {.type = type, .start = start.Position(), .target = end.Position(), .layer = layer, .done = std::move(done)};
+  return {.type = type,
+          .totalRemove = std::clamp(total, 0, kMostIcons),
+          .start = start.Position(),
+          .target = end.Position(),
+          .layer = layer,
+          .done = std::move(done)};
 }
 
 void ResourceClaimAnimation::PlayResourceClaimAnimationModified(int _type, int _total, Object& _startPos,
@@ -73,8 +81,11 @@ void ResourceClaimAnimation::PlayResourceClaimAnimationModified(int _type, int _
 }
 
 void ResourceClaimAnimation::PlayResourceClaimAnimation(int _type, int _total, Object& _startPos, Object& _endPos,
-                                                        Object& canvas, Callback funcTocall) {
-  StartRoutine(Fly(Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall))));
+                                                        Object& canvas, Callback funcTocall,
+                                                        std::optional<ClaimCount> count) {
+  Flight flight = Prepare(_type, _total, _startPos, _endPos, canvas, std::move(funcTocall));
+  flight.count = std::move(count);
+  StartRoutine(Fly(std::move(flight)));
 }
 
 void ResourceClaimAnimation::PlayResourceClaimAnimationPGBoard(int _type, int _total, Object& _startPos,
@@ -89,90 +100,141 @@ Object& ResourceClaimAnimation::AddIcon(const Flight& flight) const {
   return icon;
 }
 
-Routine ResourceClaimAnimation::Fly(Flight flight) {
-  const int extraIcons = flight.type == ResourceIndex::coinsIndex ? 0 : 1;
-  bool ownsJump = false;
-  if (IsMoney(flight.type)) {
+bool ResourceClaimAnimation::IsCounting(const Object& counter) const {
+  return std::ranges::any_of(counting, [&](const Counting& each) { return each.counter.Get() == &counter; });
+}
+
+void ResourceClaimAnimation::BeginCount(const ClaimCount& count) {
+  std::erase_if(counting, [](const Counting& each) { return !each.counter; });
+  const auto known = std::ranges::find(counting, count.counter, &Counting::counter);
+  if (known != counting.end()) {
+    ++known->flights;
+    return;
+  }
+  counting.push_back({.counter = count.counter, .shown = count.from, .flights = 1});
+  Show(count.counter, StorePanel::GetStringFromValue(count.from));
+}
+
+void ResourceClaimAnimation::ShowCount(const ClaimCount& count, int64_t value) {
+  const auto known = std::ranges::find(counting, count.counter, &Counting::counter);
+  if (known == counting.end() || !count.counter) return;
+
+  tween::KillAll(count.counter);
+  tween::PunchScale(count.counter, 0.3f, 2 * kJumpSeconds, 1);
+  if (value <= known->shown) return;
+  known->shown = value;
+  Show(count.counter, StorePanel::GetStringFromValue(value));
+}
+
+void ResourceClaimAnimation::EndCount(const ClaimCount& count) {
+  ShowCount(count, count.to);
+  const auto known = std::ranges::find(counting, count.counter, &Counting::counter);
+  if (known != counting.end() && --known->flights == 0) counting.erase(known);
+}
+
+void ResourceClaimAnimation::FlyHome(Object& icon, const std::shared_ptr<Flight>& flight, float seconds, int landed,
+                                     int flying) {
+  tween::Move(icon, flight->target, seconds)
+      .OnComplete(*this, [this, icon = Ref<Object>(icon), flight, landed, flying] {
+        if (icon) icon->Destroy();
+        if (!flight->count) return;
+
+        const ClaimCount& count = *flight->count;
+        ShowCount(count, count.from + (count.to - count.from) * landed / flying);
+        if (IsMoney(flight->type)) Marlo::HapticController::Vibrate(30);
+      });
+}
+
+Routine ResourceClaimAnimation::Fly(Flight value) {
+  const auto flight = std::make_shared<Flight>(std::move(value));
+  if (flight->count) BeginCount(*flight->count);
+
+  float landing = 0.5f;
+  if (IsMoney(flight->type)) {
+    const int extraIcons = flight->type == ResourceIndex::coinsIndex ? 0 : 1;
     std::vector<Ref<Object>> icons;
-    for (int i = 0; i < totalRemove + extraIcons; ++i) {
-      if (flight.layer)
-        tween::Move(icons.emplace_back(AddIcon(flight)), flight.start + RandomOffset(flight.scatter), 0.6f);
+    for (int i = 0; i < flight->totalRemove + extraIcons; ++i) {
+      if (flight->layer)
+        tween::Move(icons.emplace_back(AddIcon(*flight)), flight->start + RandomOffset(flight->scatter), 0.6f);
       co_await Seconds(kIconPause);
     }
     co_await Seconds(kIconPause);
 
-    if (flight.vibrates) Marlo::HapticController::Vibrate(30);
-    for (size_t i = 0; i < std::max<size_t>(icons.size(), 1); ++i) {
-      if (i < icons.size()) tween::Move(icons[i], flight.target, 0.7f);
+    if (flight->vibrates) Marlo::HapticController::Vibrate(30);
+    const int flying = static_cast<int>(icons.size());
+    for (int i = 0; i < std::max(flying, 1); ++i) {
+      if (i < flying && icons[i]) FlyHome(*icons[i], flight, kCoinFlight, i + 1, flying);
       co_await Seconds(kIconPause);
-      if (i > 0 || !flight.grant) continue;
+      if (i > 0 || !flight->grant) continue;
 
-      // One counter jumps at a time, but every claim is paid.
-      ownsJump = !std::exchange(isTextJumpingStarted, true);
-      if (ownsJump) jumpTextCoroutine = StartRoutine(Jump(flight.counter, flight.grant));
-      CallAfter(kCreditDelay, [this, grant = flight.grant] { Credit(grant); });
+      // Just before the first icon lands, so that the counter starts from the balance before.
+      CallAfter(kCreditDelay, [this, flight] {
+        Credit(flight->grant);
+        if (!flight->counter) return;
+        flight->count = ClaimCount{flight->counter, flight->grant->balanceBefore, flight->grant->balanceAfter};
+        BeginCount(*flight->count);
+      });
     }
-  } else if (flight.type == ResourceIndex::foodsIndex || flight.type == ResourceIndex::xpIndex) {
-    for (int i = 0; i < totalRemove + extraIcons && flight.layer; ++i) {
-      Object& icon = AddIcon(flight);
-      if (i > 0) tween::Move(icon, flight.target, transitionTime);
+    landing = kCoinFlight - kIconPause;
+  } else if (flight->type == ResourceIndex::foodsIndex || flight->type == ResourceIndex::xpIndex) {
+    // The first icon stays where the reward is; the others fly.
+    const int flying = flight->totalRemove;
+    for (int i = 0; i <= flying && flight->layer; ++i) {
+      Object& icon = AddIcon(*flight);
+      if (i > 0) FlyHome(icon, flight, transitionTime, i, flying);
       co_await Seconds(resourceClaimWaitTime);
     }
   }
-  co_await Seconds(0.5f);
+  co_await Seconds(std::max(landing, 0.5f));
 
-  if (flight.layer) flight.layer->Destroy();
-  if (ownsJump) isTextJumpingStarted = false;
-  if (flight.done) flight.done();
+  if (flight->layer) flight->layer->Destroy();
+  if (flight->count) EndCount(*flight->count);
+  if (flight->done) flight->done();
 }
 
-Routine ResourceClaimAnimation::FlyOverBoard(Flight flight, BoardFlight style) {
+Routine ResourceClaimAnimation::FlyOverBoard(Flight value, BoardFlight style) {
   constexpr float afterBornMove = 0.5f;
   constexpr float moveTocounter = 1;
+  const auto flight = std::make_shared<Flight>(std::move(value));
+  flight->count = style.count;
+  if (flight->count) BeginCount(*flight->count);
+
   const float scale = Screen::Width() / Canvas::kReference.x;
-  for (int i = 0; i <= totalRemove && flight.layer; ++i) {
+  const int flying = flight->totalRemove + 1;
+  for (int i = 0; i < flying && flight->layer; ++i) {
     Log::F("Canvas Scaler --> {}", scale);
-    Object& icon = AddIcon(flight);
+    Object& icon = AddIcon(*flight);
     tween::Sequence(*this)
-        .Append(tween::Move(icon, flight.start + RandomOffset(1) * Vec3(style.scatter.value_or(Vec2(200 * scale)), 0),
+        .Append(tween::Move(icon, flight->start + RandomOffset(1) * Vec3(style.scatter.value_or(Vec2(200 * scale)), 0),
                             afterBornMove))
-        .Append(tween::Move(icon, flight.target, moveTocounter))
-        .SetEase(Ease::Linear);
+        .Append(tween::Move(icon, flight->target, moveTocounter))
+        .SetEase(Ease::Linear)
+        .OnComplete(*this, [this, icon = Ref<Object>(icon), flight, landed = i + 1, flying] {
+          if (icon) icon->Destroy();
+          if (flight->count)
+            ShowCount(*flight->count,
+                      flight->count->from + (flight->count->to - flight->count->from) * landed / flying);
+        });
     tween::RotateBy(icon, {0, 180, 0}, 0.5f).SetLoops(2, Loop::Incremental);
     co_await Seconds(kIconPause);
   }
   co_await Seconds(style.DestroyTime);
 
-  if (flight.layer) flight.layer->Destroy();
-  if (flight.done) flight.done();
+  if (flight->layer) flight->layer->Destroy();
+  if (flight->count) EndCount(*flight->count);
+  if (flight->done) flight->done();
 }
 
 Routine ResourceClaimAnimation::JumpText(Ref<Object> textToJumpGo, int resourceType, int resourceAmount) {
-  return Jump(textToJumpGo, Promise(resourceType, resourceAmount));
-}
-
-Routine ResourceClaimAnimation::Jump(Ref<Object> counter, GrantRef grant) {
+  const GrantRef grant = Promise(resourceType, resourceAmount);
   // Pays should this routine be stopped with the component that runs it.
   CallAfter(kCreditDelay, [this, grant] { Credit(grant); });
   co_await Seconds(kCreditDelay);
 
-  const ResourcesData& wallet = ResourcesData::sharedManager();
   Credit(grant);
-  int current = grant->balanceBefore;
-  if (!counter) co_return;
-
-  Show(counter, std::to_string(grant->amount));
-  const int perJump = grant->amount / 10;
-  for (int added = perJump; isTextJumpingStarted; added += perJump) {
-    Marlo::HapticController::Vibrate(30);
-    tween::PunchScale(counter, 0.5f, 2 * kJumpSeconds, 1);
-    co_await Seconds(kJumpSeconds);
-
-    if (added < grant->amount) current += perJump;
-    Show(counter, std::to_string(current));
-    co_await Seconds(kJumpSeconds);
-  }
-  Show(counter, StorePanel::GetStringFromValue(wallet.AmountOfResources(grant->type)));
+  if (!textToJumpGo) co_return;
+  Show(textToJumpGo, StorePanel::GetStringFromValue(grant->balanceAfter));
+  tween::PunchScale(textToJumpGo, 0.3f, 2 * kJumpSeconds, 1);
 }
 
 void ResourceClaimAnimation::SpinningAnimation(Ref<Object> t, float speed, float /*time*/) {
@@ -201,10 +263,10 @@ Routine ResourceClaimAnimation::TextIncrementAnimation(Ref<Text> t, int initialV
   Log::F("textIncrementWaitTime.......{}", textIncrementWaitTime);
 
   for (int i = 1; i <= AddedValue && t; i += AddedValue < 50 ? 1 : 3) {
-    t->text = std::to_string(initialValue + i);
+    t->text = StorePanel::GetStringFromValue(int64_t{initialValue} + i);
     co_await Seconds(textIncrementWaitTime);
   }
-  if (t) t->text = std::to_string(initialValue + AddedValue);
+  if (t) t->text = StorePanel::GetStringFromValue(int64_t{initialValue} + AddedValue);
 }
 
 Template ResourceClaimAnimationTemplate() {

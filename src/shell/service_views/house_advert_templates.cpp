@@ -1,5 +1,6 @@
 #include "shell/service_views/house_advert_templates.h"
 
+#include "data/app_delegate.h"
 #include "engine/video/video_player.h"
 #include "services/cross_promo/ad_loader.h"
 #include "services/cross_promo/ad_view.h"
@@ -16,10 +17,23 @@ using namespace Marlo;
 namespace {
 
 constexpr Vec2 kTileSize{130, 150};
-/// From the middle of the screen: between the start screen's side buttons and its upgrade bar.
+/// From the middle of the screen: where the small panel stands.
 constexpr float kTileHeight = 10;
 /// The tile stands this far above the rectangle that the position rule moves, whose right-hand place is on a button.
 constexpr float kTileRise = 290;
+
+/// The start screen's tile stands under its left column of buttons, clear of the Quests caption above and narrow
+/// enough that the creature's snout passes beside it as it turns. On a wide screen, whose buttons are larger and
+/// higher, it is larger too and as far below them. From the top left corner.
+struct TilePlace {
+  Vec2 middle;
+  float scale = 1;
+};
+constexpr Vec2 kStartScreenTileSize{100, 116};
+TilePlace StartScreenTilePlace() {
+  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {56, -523}};
+  return {.middle = {78, -622}, .scale = 1.4f};
+}
 
 VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
   auto& player = parent.AddChild(std::move(name)).Add<VideoPlayer>();
@@ -73,19 +87,21 @@ Tile AddTile(Object& parent, std::string surfaceName, std::string textName) {
 
 CPMiniRectView& AddStartScreenTile(Object& parent) {
   Object& root = AddCanvas(&parent, "adContainerCrossPromoMiniRect", CanvasOrder::AdvertTile).object;
+  const TilePlace tile = StartScreenTilePlace();
   Object& place = AddRect(root, "CPMiniRectTransform",
-                          At(Anchor::Left, {12 + kTileSize.x / 2, kTileHeight - kTileRise}, kTileSize));
-  Object& panel = AddRect(place, "CPPanel", At({0, kTileRise}, kTileSize));
+                          At(Anchor::TopLeft, tile.middle - Vec2(0, kTileRise * tile.scale), kStartScreenTileSize));
+  place.SetLocalScale(tile.scale);
+  Object& panel = AddRect(place, "CPPanel", At({0, kTileRise}, kStartScreenTileSize));
   panel.SetActive(false);
   kit::PopIn(panel);
-  const Tile tile = AddTile(panel, "crossPromoMiniRawImage", "gameName");
+  const Tile card = AddTile(panel, "crossPromoMiniRawImage", "gameName");
 
   auto& view = root.Add<CPMiniRectView>();
   view.CPMiniRectTransform = place.Require<Rect>();
   view.CPPanel = panel;
-  view.crossPromoMiniRawImage = tile.surface;
-  view.gameName = tile.name;
-  view.onClickAdButton = tile.button;
+  view.crossPromoMiniRawImage = card.surface;
+  view.gameName = card.name;
+  view.onClickAdButton = card.button;
   return view;
 }
 
