@@ -91,7 +91,9 @@ bool SwimmingShark::TakeOff() {
   if (std::exchange(played, true)) return false;
 
   jumpUpLimit = object.Position().y + kLeapHeight;
-  jumpDownLimit = object.Position().y - 0.5f;
+  // Half a unit under a take-off high in the leap zone would still be in it, and above the waves: the fall goes on
+  // until the shark is back under water, so that the next rise into the zone leaps again.
+  jumpDownLimit = std::min(object.Position().y - 0.5f, SideView::kUnderWater);
   controlActive = false;
   jumping = true;
 
