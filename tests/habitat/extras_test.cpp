@@ -69,7 +69,8 @@ TEST_F(Extras, TheEggComesInItsTimeAndPaysAHundredCoinsForAnAdvert) {
   WatchAdvert();
   game.Wait(1.5);
   EXPECT_EQ(Count("EggReward"), 0);
-  PickUpAllCoins();
+  WalkToAllCoins();
+  EXPECT_EQ(Count("CoinPrefab"), 0);
   EXPECT_EQ(game.Coins(), 100);
 }
 

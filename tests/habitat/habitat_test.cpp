@@ -92,3 +92,12 @@ void HabitatTest::PickUpAllCoins() {
   }
   game.Wait(0.7);
 }
+
+void HabitatTest::WalkToAllCoins() {
+  std::vector<Ref<Object>> coins;
+  for (Object* coin : game.Find("CoinPrefab")) coins.emplace_back(*coin);
+  for (const Ref<Object>& coin : coins) {
+    if (coin) WalkTo(coin->Position());
+  }
+  game.Wait(0.7);
+}

@@ -41,4 +41,6 @@ class HabitatTest : public GameTest {
   /// Waits in the first pen with five fish until its shark has eaten them.
   void FeedTheFirstShark();
   void PickUpAllCoins();
+  /// Walks to every coin that lies, one after another, as a player would.
+  void WalkToAllCoins();
 };

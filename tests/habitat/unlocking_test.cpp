@@ -111,6 +111,8 @@ TEST_F(Unlocking, TheThicketBarsTheWholeIslandUntilItIsPaidAway) {
 }
 
 TEST_F(Unlocking, EveryPenAndCounterCanBeReachedOnFoot) {
+  // Half the land's width and the keeper's.
+  constexpr float kLandReach = 5 + 0.7f;
   EnterWithEverythingOpen();
   for (const IslandPlan& plan : {IslandPlans::kHome, IslandPlans::kEast, IslandPlans::kWest}) {
     Object& island = The(plan.model);
@@ -126,7 +128,11 @@ TEST_F(Unlocking, EveryPenAndCounterCanBeReachedOnFoot) {
     for (const PenPlan& pen : plan.pens) {
       const std::string lot = fmt::format("Land{}", pen.landId);
       const Vec3 middle = The(lot).Position(), path{crossroads.x, 0, middle.z};
-      EXPECT_TRUE(IsOpen(lot) && WalkTo(path) && WalkTo(glm::mix(path, middle, 0.55f)) && WalkTo(path)) << lot;
+      // He is stopped at the water's edge, where the land still reaches him.
+      EXPECT_TRUE(IsOpen(lot) && WalkTo(path)) << lot;
+      EXPECT_FALSE(WalkTo(middle)) << lot;
+      EXPECT_LT(std::abs(Keeper().Position().x - middle.x), kLandReach) << lot;
+      EXPECT_TRUE(WalkTo(path)) << lot;
       EXPECT_THAT(plan.counters, testing::Contains(pen.food)) << lot;
       EXPECT_EQ(DBProductInfo::GetProductInfo(pen.productId).productid, pen.productId) << lot;
     }
