@@ -51,6 +51,17 @@ TEST_F(Playtest, ATapFailsWhenItPressesNothingAndAHuntLiftsTheFingerAtItsEnd) {
   EXPECT_FALSE(Input::IsHeld());
 }
 
+TEST_F(Playtest, TheDebugSettingLetsTheGamesOwnLogSpeak) {
+  for (const bool isDebugging : {true, false}) {
+    isDebugging ? setenv("TIDECROWN_DEBUG", "1", 1) : unsetenv("TIDECROWN_DEBUG");
+    testing::internal::CaptureStderr();
+    LaunchToStartScreen();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("loadPath ") != std::string::npos, isDebugging) << log;
+    game.Quit();
+  }
+}
+
 TEST_F(Playtest, TheSameSeedGivesTheSameMatch) {
   std::vector<nlohmann::json> bots;
   for (const char* folder : {"first", "second"}) {

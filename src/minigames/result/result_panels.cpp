@@ -35,8 +35,6 @@ void MiniGameResultPanel::Start() {
 
 void MiniGameResultPanel::ShowBalance() { txtResource->text = std::to_string(ResourcesData::Coins()); }
 
-void MiniGameResultPanel::PlayButtonSound() const { PlayTapSound(); }
-
 void MiniGameResultPanel::GiveAcquiredReward() {
   Pay(coin, coin, txtRewardValue->object, Guarded([this] { OnCoinsLanded(); }));
 }
@@ -44,7 +42,7 @@ void MiniGameResultPanel::GiveAcquiredReward() {
 void MiniGameResultPanel::Pay(int amount, int icons, Object& from, std::function<void()> landed) {
   PlayCoinSound();
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(ResourceIndex::coinsIndex, icons, from,
-                                                                       *coinPosition, *object.Parent(),
+                                                                       CoinTarget(), *object.Parent(),
                                                                        txtResource->object, amount, std::move(landed));
 }
 
