@@ -85,6 +85,12 @@ TEST_F(Feeding, CoinsStillLyingOrFlyingWhenThePlayerLeavesAreCredited) {
   game.Tap("btnHome");
   EXPECT_EQ(game.Coins(), 20);
   EXPECT_EQ(game.Relaunch().Coins(), 20);
+
+  // Closing the game leaves the habitat too.
+  LoadLevel();
+  FeedTheFirstShark();
+  ASSERT_TRUE(game.WaitUntil([&] { return Count("CoinPrefab") == 20; }, 3));
+  EXPECT_EQ(game.Relaunch().Coins(), 40);
 }
 
 TEST_F(Feeding, TheTutorialsPointerIsAimedEveryFrameWithoutPilingUpTweens) {
