@@ -91,9 +91,7 @@ bool SwimmingShark::TakeOff() {
   if (std::exchange(played, true)) return false;
 
   jumpUpLimit = object.Position().y + kLeapHeight;
-  // Half a unit under a take-off high in the leap zone would still be in it, and above the waves: the fall goes on
-  // until the shark is back under water, so that the next rise into the zone leaps again.
-  jumpDownLimit = std::min(object.Position().y - 0.5f, SideView::kUnderWater);
+  jumpDownLimit = object.Position().y - 0.5f;
   controlActive = false;
   jumping = true;
 
@@ -115,12 +113,12 @@ void SwimmingShark::PlayerFalling() {
 
 void SwimmingShark::PlayerOntheSurfaceOfWater() {
   const float height = object.Position().y;
-  if (height < jumpDownLimit) {
-    played = false;
-    if (!std::exchange(controlActive, true)) {
-      falling = false;
-      OnLanded();
-    }
+  if (height < jumpDownLimit) played = false;
+  // Half a unit under a take-off high in the leap zone would still be in it, and above the waves: the fall goes on
+  // until the shark is back under water, so that the next rise into the zone leaps again.
+  if (height < std::min(jumpDownLimit, SideView::kUnderWater) && !std::exchange(controlActive, true)) {
+    falling = false;
+    OnLanded();
   }
   if (height < jumpDownLimit + 1 && !controlActive) OnNearingWater();
 }
