@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "data/creatures/product_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "minigame_test.h"
 #include "minigames/reefbite/rb_health_bar.h"
@@ -53,6 +54,7 @@ TEST_F(ReefbiteTest, TheHomeButtonLeavesAtOnceBeforeOrDuringAMatchAndPaysAndCoun
     EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("StartPanel/btnSettings"); }, 3));
     EXPECT_EQ(game.Coins(), coins);
     EXPECT_EQ(counters(), countersBefore);
+    EXPECT_THAT(Audio::CurrentMusic(), testing::Not(testing::HasSubstr("Reefbite")));
   }
 }
 
