@@ -39,7 +39,10 @@ TEST_F(Unlocking, AHalfPaidPriceSurvivesARelaunchAndTheRestOpensTheLand) {
   EXPECT_TRUE(IsOpen("Land3"));
   EXPECT_TRUE(Saves().IsProductLandUnlocked("3"));
   EXPECT_EQ(game.Coins(), 15);
-  EXPECT_EQ(Keeper().Position(), The("Land3").Position() + Vec3(4, 0, 4));
+  // Stepped aside from the sign, onto the rim of the land's water.
+  const Vec3 aside = Keeper().Position() - The("Land3").Position();
+  EXPECT_GT(std::max(std::abs(aside.x), std::abs(aside.z)), 5.2f);
+  EXPECT_LT(glm::distance(aside, Vec3(4, 0, 4)), 1.5f);
   EXPECT_EQ(Logged("UnlockHabiat_3"), 1);
   EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
 }
