@@ -95,7 +95,7 @@ TEST_F(Extras, TheFifthMealDropsAKeyAndTheThirdKeyOpensOneBoard) {
   Enter();
   GameManager::FoodServeCount() = 4;
   FeedTheFirstShark();
-  StandAt("CollectableKey");
+  WalkTo(The("CollectableKey").Position());
   ASSERT_TRUE(game.WaitUntil([] { return PGBoard::getUnlockedKeysAmount() == 3; }, 2));
   EXPECT_EQ(Count("CollectableKey"), 0);
 

@@ -81,7 +81,8 @@ void HabitatTest::Carry(FoodType food, int count) {
 void HabitatTest::FeedTheFirstShark() {
   const int before = GameManager::FoodServeCount();
   Carry(FoodType::SmallFish_1, 5);
-  StandAt("Land1");
+  // On the rim of its pool, on the path's side.
+  StandAt(The("Land1").Position() + Vec3(5.3f, 0, 0));
   ASSERT_TRUE(game.WaitUntil([&] { return GameManager::FoodServeCount() > before; }, 35));
 }
 
