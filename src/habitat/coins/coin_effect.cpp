@@ -35,9 +35,15 @@ Vec3 CoinEffect::Walkable(Vec3 local) const {
   if (!keeper) return local;
 
   // A coin that would fall into a pen's water, onto a counter or behind a fence lands where the keeper is stopped on
-  // his way to it.
+  // his way to it, or a little short of that, so that such coins lie in a band and not in a row.
+  constexpr float kMostShortfall = 1.5f;
   const Vec3 spot = object.TransformPoint(local);
-  const Vec3 reached = keeper->WayTowards(spot);
+  const Vec3 start = keeper->object.Position();
+  Vec3 reached = keeper->WayTowards(spot);
+  const Vec3 back = (start - reached) * Vec3(1, 0, 1);
+  if (glm::distance(Vec2(reached.x, reached.z), Vec2(spot.x, spot.z)) > 0.1f && glm::length(back) > 0) {
+    reached += Normalized(back) * std::min(glm::length(back), Random::Range(0.0f, kMostShortfall));
+  }
   return object.InverseTransformPoint({reached.x, spot.y, reached.z});
 }
 
