@@ -75,7 +75,7 @@ def basin(middle, edge, half=4.5, radius=1.6):
 
 
 def pen(floor, rim, ornaments):
-    """Ten units square and ankle deep, so that the keeper can wade in. Its children appear one after another."""
+    """Ten units square and ankle deep; the keeper feeds from its rim. Its children appear one after another."""
     water = flat(rounded(4.55, 4.55, 1.6), 0.42)
     return {"Floor": floor, "Rim": rim, "Water": water, "Ornaments": ornaments}
 

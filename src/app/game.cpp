@@ -2,12 +2,14 @@
 
 #include "app/assembly.h"
 #include "app/disk_full_level.h"
+#include "core/log.h"
 #include "data/database/database_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "habitat/save/game_data_manager.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "services/game_loader.h"
 
 namespace {
@@ -24,6 +26,7 @@ void KeepGoodCopies(platform::Device& device) {
 }  // namespace
 
 Game::Game(const Options& options) try : device(options.device), engine(device, options.seed) {
+  Log::LOGGING_ENABLED = platform::ShowsDebugLines();
   for (const auto& [key, value] : options.preferences) Prefs().Set(key, value);
   Screen::SetWindowSize(options.window.width, options.window.height);
   ConnectFloors();

@@ -23,8 +23,10 @@ class SoundManager : public Component {
 
   /// A clip of Sounds/Habitat.
   static SoundRef Clip(const std::string& name) { return Resources::LoadSound("Sounds/Habitat/" + name); }
-  /// Plays one of the level's clips: `Play(&SoundManager::collectCrab)`.
-  static void Play(SoundRef SoundManager::*clip) { Instance->PlaySFX((*Instance).*clip); }
+  /// Plays one of the level's clips: `Play(&SoundManager::collectCrab)`. Silent once the level is closing.
+  static void Play(SoundRef SoundManager::*clip) {
+    if (Instance && Instance->IsRunning()) Instance->PlaySFX((*Instance).*clip);
+  }
   /// Over whatever is playing.
   void PlaySFX(const SoundRef& clip) { _audioSource->PlayOneShot(clip); }
 

@@ -6,6 +6,8 @@
 namespace SideView {
 
 inline constexpr float kSurface = 27;
+/// A shark this far down is under the waves from fin to belly.
+inline constexpr float kUnderWater = kSurface - 2;
 
 /// How far something may swim.
 struct Limits {

@@ -7,9 +7,10 @@
 
 namespace platform {
 
+bool ShowsDebugLines() { return std::getenv("TIDECROWN_DEBUG") != nullptr; }
+
 void WriteLog(Severity severity, std::string_view line) {
-  static const bool showsDebug = std::getenv("TIDECROWN_DEBUG") != nullptr;
-  if (severity == Severity::Debug && !showsDebug) return;
+  if (severity == Severity::Debug && !ShowsDebugLines()) return;
 
   const char* prefix = severity == Severity::Error ? "error: " : severity == Severity::Warning ? "warning: " : "";
   std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);

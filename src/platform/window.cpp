@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <cstdio>
@@ -28,9 +29,29 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
-bool HasDisplay() {
-  const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
-  return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+const char* Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+bool HasDisplay() { return Setting("DISPLAY") || Setting("WAYLAND_DISPLAY") || Setting("SDL_VIDEODRIVER"); }
+
+/// Only the displays that the environment names, X first as SDL prefers it, so that SDL neither probes others, with
+/// their own complaints, nor falls back to an invisible driver.
+std::string NamedDrivers() {
+  std::string drivers = Setting("DISPLAY") ? "x11" : "";
+  if (Setting("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+std::string WhyNoDisplay() {
+  std::string named;
+  for (const char* setting : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!Setting(setting)) continue;
+    if (!named.empty()) named += " nor ";
+    named += fmt::format("\"{}\" named in {}", Setting(setting), setting);
+  }
+  return "cannot open the display " + named;
 }
 
 }  // namespace
@@ -46,17 +67,21 @@ std::optional<WindowSize> WindowSize::Parse(const std::string& text) {
 Window::Window(WindowSize size, Kind kind) {
   const bool isOnScreen = kind == Kind::OnScreen;
   if (isOnScreen && !HasDisplay()) throw std::runtime_error("there is no display to open a window on");
+  const bool isChosen = Setting("SDL_VIDEODRIVER") != nullptr;
   if (!isOnScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (isOnScreen && !isChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, NamedDrivers().c_str());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (isOnScreen && !isChosen) throw std::runtime_error(WhyNoDisplay());
     throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+  }
 
   // Without a display that answers, SDL falls back to its invisible drivers.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool isBlind = isOnScreen && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+  const bool isBlind = isOnScreen && !isChosen && (driver == "offscreen" || driver == "dummy");
   bool isOpen = !isBlind && Open(size, 0);
   if (isOpen && isOnScreen && !DrawsInSoftware()) isOpen = Open(size, 4) || Open(size, 0);
   if (!isOpen) {

@@ -110,7 +110,10 @@ class Journey : public GameTest {
     ASSERT_TRUE(Shows("tutorialArrow"));
     WalkInHabitat(game, PlaceOf("tutorialArrow"));
     game.Wait(3);
-    const Vec3 pen = PlaceOf("tutorialArrow"), lot = PlaceOf("Land3");
+    // Then to the other counter, and to the shark's pool with the fish.
+    WalkInHabitat(game, PlaceOf("tutorialArrow"));
+    game.Wait(1);
+    const Vec3 pen = PlaceOf("Land1"), lot = PlaceOf("Land3");
     WalkInHabitat(game, pen);
     ASSERT_TRUE(Shows("CoinPrefab"));
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/input.h"
 #include "platform/files.h"
 #include "playtest/commands.h"
 #include "support/game_test.h"
@@ -35,6 +36,30 @@ TEST_F(Playtest, ItDescribesTheScreenTheWorldAndThePreferences) {
   Ask("wait 1");
   EXPECT_EQ(Ask("stats")["frames"], 60);
   EXPECT_NEAR(Ask("find PlayerShark")["objects"][0]["position"][2].get<float>(), 14, 1);
+}
+
+TEST_F(Playtest, ATapFailsWhenItPressesNothingAndAHuntLiftsTheFingerAtItsEnd) {
+  LaunchToStartScreen();
+  Ask("down 540 600");
+  const auto held = Ask("tap btnSettings");
+  EXPECT_EQ(held["ok"], false);
+  EXPECT_THAT(held["error"].get<std::string>(), HasSubstr("the finger was already down"));
+  Ask("up");
+
+  EXPECT_EQ(Ask("tap btnPlayMultiple")["ok"], true);
+  Ask("hunt 2");
+  EXPECT_FALSE(Input::IsHeld());
+}
+
+TEST_F(Playtest, TheDebugSettingLetsTheGamesOwnLogSpeak) {
+  for (const bool isDebugging : {true, false}) {
+    isDebugging ? setenv("TIDECROWN_DEBUG", "1", 1) : unsetenv("TIDECROWN_DEBUG");
+    testing::internal::CaptureStderr();
+    LaunchToStartScreen();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("loadPath ") != std::string::npos, isDebugging) << log;
+    game.Quit();
+  }
 }
 
 TEST_F(Playtest, TheSameSeedGivesTheSameMatch) {

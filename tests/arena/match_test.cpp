@@ -84,6 +84,19 @@ TEST_F(Arena, ASwimmerFleesTheMouthForFourSeconds) {
   EXPECT_EQ(swimmer.currentSpeed, swimmer.normalSpeed);
 }
 
+TEST_F(Arena, AFatLadyTurnedByTheBorderBacksAwayAndStaysInside) {
+  StartEmptyMatch(GameMode::UpperWater);
+  const float border = kArenaReach;
+  const Object& lady = Instantiate(HumanTemplates()[8], {0, 0, border - 2}, kNoRotation);
+  ASSERT_EQ(lady.Require<NPC>().type, NPC::VictimType::FatLady);
+  float farthest = 0;
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    game.RunFrame();
+    farthest = std::max(farthest, lady.Position().z);
+  }
+  EXPECT_LT(farthest, border + 2);
+}
+
 struct Duel {
   int botLevel;
   const char* sameLevelRule;

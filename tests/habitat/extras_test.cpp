@@ -29,8 +29,10 @@ TEST_F(Extras, TheBoosterDoublesFeedingsUntilItsTimeIsUp) {
   game.Wait(4);
   EXPECT_FALSE(game.CanTap("btnAdReward"));
   Boost();
-  game.Wait(1.1);
+  // Its first second is already under way.
   EXPECT_EQ(game.Text("txtTimer"), "00:59");
+  game.Wait(1.05);
+  EXPECT_EQ(game.Text("txtTimer"), "00:58");
 
   FeedTheFirstShark();
   game.Wait(2.2);
@@ -43,7 +45,6 @@ TEST_F(Extras, TheBoosterDoublesFeedingsUntilItsTimeIsUp) {
 TEST_F(Extras, ABoosterSettingThatIsNotTwoNumbersMeansFiveMinutes) {
   Enter(0, {.remote = {{"CoinBoosterModifier", "0;2"}}});
   Boost();
-  game.Wait(1.1);
   EXPECT_EQ(game.Text("txtTimer"), "04:59");
 }
 
@@ -69,7 +70,8 @@ TEST_F(Extras, TheEggComesInItsTimeAndPaysAHundredCoinsForAnAdvert) {
   WatchAdvert();
   game.Wait(1.5);
   EXPECT_EQ(Count("EggReward"), 0);
-  PickUpAllCoins();
+  WalkToAllCoins();
+  EXPECT_EQ(Count("CoinPrefab"), 0);
   EXPECT_EQ(game.Coins(), 100);
 }
 
@@ -93,7 +95,7 @@ TEST_F(Extras, TheFifthMealDropsAKeyAndTheThirdKeyOpensOneBoard) {
   Enter();
   GameManager::FoodServeCount() = 4;
   FeedTheFirstShark();
-  StandAt("CollectableKey");
+  WalkTo(The("CollectableKey").Position());
   ASSERT_TRUE(game.WaitUntil([] { return PGBoard::getUnlockedKeysAmount() == 3; }, 2));
   EXPECT_EQ(Count("CollectableKey"), 0);
 

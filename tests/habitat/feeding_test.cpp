@@ -29,10 +29,19 @@ TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
   ASSERT_TRUE(game.WaitUntil([] { return Stack().GetAllFoodCount() == 5; }, 3));
   EXPECT_EQ(Count("FoodDeliveryPoint"), 2);
 
-  ASSERT_TRUE(WalkTo(kPlaza) && WalkTo({0, 0, 4}) && WalkTo(The("tutorialArrow").Position()));
+  // Then to the other counter, whose pad has just come.
+  const Vec3 fruitPad = The("DragonFruitCounter").Find("FoodDeliveryPoint")->Position();
+  EXPECT_LT(glm::distance(The("tutorialArrow").Position(), fruitPad), 0.1f);
+  ASSERT_TRUE(WalkTo(kPlaza) && WalkTo(fruitPad));
+  ASSERT_TRUE(game.WaitUntil([] { return Stack().HasAvailableFood(DragonFruit); }, 3));
+
+  const Vec3 pen = The("Land1").Position();
+  ASSERT_TRUE(WalkTo(kPlaza) && WalkTo({0, 0, pen.z}));
+  WalkTo(pen);
   ASSERT_TRUE(game.WaitUntil([&] { return Count("CoinPrefab") == 20; }, 5));
   EXPECT_EQ(Count("tutorialArrow"), 0);
-  PickUpAllCoins();
+  game.Wait(1.1);
+  WalkToAllCoins();
   EXPECT_EQ(game.Coins(), startingCoins + 20);
   EXPECT_EQ(game.Text("textCoinValue"), std::to_string(startingCoins + 20));
   EXPECT_EQ(Count("CoinEffect"), 0);
@@ -45,6 +54,43 @@ TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
   EXPECT_EQ(Time::TargetRate(), 30);
   EXPECT_EQ(Count("tutorialArrow"), 0);
   EXPECT_EQ(Count("handTutorial"), 1);
+}
+
+TEST_F(Feeding, TheKeeperStopsAtThePoolsEdgeFeedsFromThereAndCanWalkToEveryCoin) {
+  Enter();
+  game.Wait(6);
+  Carry(SmallFish_1, 5);
+  const Vec3 pen = The("Land1").Position();
+  ASSERT_TRUE(WalkTo({0, 0, pen.z}));
+  EXPECT_FALSE(WalkTo(pen));
+  EXPECT_GT(std::abs(Keeper().Position().x - pen.x), 4.5f);
+
+  ASSERT_TRUE(game.WaitUntil([] { return habitat::GameManager::FoodServeCount() == 1; }, 5));
+  ASSERT_TRUE(game.WaitUntil([&] { return Count("CoinPrefab") == 20; }, 3));
+  game.Wait(1.1);
+  WalkToAllCoins();
+  EXPECT_EQ(Count("CoinPrefab"), 0);
+  EXPECT_EQ(game.Coins(), 20);
+}
+
+TEST_F(Feeding, CoinsStillLyingOrFlyingWhenThePlayerLeavesAreCredited) {
+  Enter();
+  FeedTheFirstShark();
+  ASSERT_TRUE(game.WaitUntil([&] { return Count("CoinPrefab") == 20; }, 3));
+  game.Wait(1.1);
+  StandAt("CoinPrefab");
+  game.Wait(0.2);
+  ASSERT_LT(Count("CoinPrefab"), 20);
+
+  game.Tap("btnHome");
+  EXPECT_EQ(game.Coins(), 20);
+  EXPECT_EQ(game.Relaunch().Coins(), 20);
+
+  // Closing the game leaves the habitat too.
+  LoadLevel();
+  FeedTheFirstShark();
+  ASSERT_TRUE(game.WaitUntil([&] { return Count("CoinPrefab") == 20; }, 3));
+  EXPECT_EQ(game.Relaunch().Coins(), 40);
 }
 
 TEST_F(Feeding, TheTutorialsPointerIsAimedEveryFrameWithoutPilingUpTweens) {

@@ -81,7 +81,8 @@ void HabitatTest::Carry(FoodType food, int count) {
 void HabitatTest::FeedTheFirstShark() {
   const int before = GameManager::FoodServeCount();
   Carry(FoodType::SmallFish_1, 5);
-  StandAt("Land1");
+  // On the rim of its pool, on the path's side.
+  StandAt(The("Land1").Position() + Vec3(5.3f, 0, 0));
   ASSERT_TRUE(game.WaitUntil([&] { return GameManager::FoodServeCount() > before; }, 35));
 }
 
@@ -89,6 +90,15 @@ void HabitatTest::PickUpAllCoins() {
   for (int tries = 0; tries < 100 && Count("CoinPrefab") > 0; ++tries) {
     StandAt("CoinPrefab");
     game.Wait(0.2);
+  }
+  game.Wait(0.7);
+}
+
+void HabitatTest::WalkToAllCoins() {
+  std::vector<Ref<Object>> coins;
+  for (Object* coin : game.Find("CoinPrefab")) coins.emplace_back(*coin);
+  for (const Ref<Object>& coin : coins) {
+    if (coin) WalkTo(coin->Position());
   }
   game.Wait(0.7);
 }

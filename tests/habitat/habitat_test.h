@@ -38,7 +38,9 @@ class HabitatTest : public GameTest {
   bool WalkTo(Vec3 place);
   void Carry(std::initializer_list<habitat::FoodType> foods);
   void Carry(habitat::FoodType food, int count);
-  /// Waits in the first pen with five fish until its shark has eaten them.
+  /// Waits beside the first pen with five fish until its shark has eaten them.
   void FeedTheFirstShark();
   void PickUpAllCoins();
+  /// Walks to every coin that lies, one after another, as a player would.
+  void WalkToAllCoins();
 };

@@ -43,7 +43,10 @@ TEST_F(Unlocking, AHalfPaidPriceSurvivesARelaunchAndTheRestOpensTheLand) {
   EXPECT_TRUE(IsOpen("Land3"));
   EXPECT_TRUE(Saves().IsProductLandUnlocked("3"));
   EXPECT_EQ(game.Coins(), 15);
-  EXPECT_EQ(Keeper().Position(), The("Land3").Position() + Vec3(4, 0, 4));
+  // Stepped aside from the sign, onto the rim of the land's water.
+  const Vec3 aside = Keeper().Position() - The("Land3").Position();
+  EXPECT_GT(std::max(std::abs(aside.x), std::abs(aside.z)), 5.2f);
+  EXPECT_LT(glm::distance(aside, Vec3(4, 0, 4)), 1.5f);
   EXPECT_EQ(Logged("UnlockHabiat_3"), 1);
   EXPECT_EQ(Prefs().GetInt("ProductLandOwnCount"), 1);
 }
@@ -132,6 +135,8 @@ TEST_F(Unlocking, TheThicketBarsTheWholeIslandUntilItIsPaidAway) {
 }
 
 TEST_F(Unlocking, EveryPenAndCounterCanBeReachedOnFoot) {
+  // Half the land's width and the keeper's.
+  constexpr float kLandReach = 5 + 0.7f;
   EnterWithEverythingOpen();
   for (const IslandPlan& plan : {IslandPlans::kHome, IslandPlans::kEast, IslandPlans::kWest}) {
     Object& island = The(plan.model);
@@ -147,7 +152,11 @@ TEST_F(Unlocking, EveryPenAndCounterCanBeReachedOnFoot) {
     for (const PenPlan& pen : plan.pens) {
       const std::string lot = fmt::format("Land{}", pen.landId);
       const Vec3 middle = The(lot).Position(), path{crossroads.x, 0, middle.z};
-      EXPECT_TRUE(IsOpen(lot) && WalkTo(path) && WalkTo(glm::mix(path, middle, 0.55f)) && WalkTo(path)) << lot;
+      // He is stopped at the water's edge, where the land still reaches him.
+      EXPECT_TRUE(IsOpen(lot) && WalkTo(path)) << lot;
+      EXPECT_FALSE(WalkTo(middle)) << lot;
+      EXPECT_LT(std::abs(Keeper().Position().x - middle.x), kLandReach) << lot;
+      EXPECT_TRUE(WalkTo(path)) << lot;
       EXPECT_THAT(plan.counters, testing::Contains(pen.food)) << lot;
       EXPECT_EQ(DBProductInfo::GetProductInfo(pen.productId).productid, pen.productId) << lot;
     }

@@ -77,6 +77,15 @@ TEST_F(Quests, TheCollectorCountsTheCreaturesOwned) {
   EXPECT_EQ(RowOf(Collector).TxtQuestCompletion->text, "2/4");
 }
 
+TEST_F(Quests, ACollectorStepSeenReachedIsKeptClaimable) {
+  Arrive();
+  Give(2375);
+  Open(Panel::Quest);
+  ASSERT_EQ(RowOf(Collector).TxtQuestCompletion->text, "2/2");
+  game.Relaunch();
+  EXPECT_EQ(AppDelegate::sharedManager().allQuestData.at(Collector)->GetCurrentClaimIndex(), 0);
+}
+
 TEST_F(Quests, ARecycledRowShowsAndPaysTheQuestThatItHoldsNow) {
   Arrive();
   SetCoins(0);

@@ -48,7 +48,7 @@ TEST_F(GulpfinSharkTest, LeapsOnceADiveAndFallsBackIn) {
         4));
     EXPECT_NEAR(top, 39.5f, 1);
     game.Wait(0.5);
-    EXPECT_NEAR(Shark().Position().y, 26.5f, 1);
+    EXPECT_NEAR(Shark().Position().y, SideView::kUnderWater, 1);
     EXPECT_FLOAT_EQ(Shark().Position().x, 0);
   }
 }

@@ -9,6 +9,7 @@
 #include "minigames/reefbite/game_manager.h"
 #include "minigames/reefbite/player_controller.h"
 #include "minigames/rivals/shark_move.h"
+#include "minigames/side_view.h"
 #include "playtest/side_pilot.h"
 #include "support/game_test.h"
 

@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "data/creatures/product_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "minigame_test.h"
 #include "minigames/reefbite/rb_health_bar.h"
@@ -29,6 +30,40 @@ TEST_F(ReefbiteTest, TheSharkCruisesAfterTheTapButHungerAndBotsWaitForATouch) {
   EmptyTheSea();
   game.Wait(4);
   EXPECT_NEAR(Hunger().current, Hunger().maximum - 2, 0.05f);
+}
+
+TEST_F(ReefbiteTest, TheHomeButtonLeavesAtOnceBeforeOrDuringAMatchAndPaysAndCountsNothing) {
+  for (const bool plays : {false, true}) {
+    LaunchToStartScreen();
+    const int coins = game.Coins();
+    const auto counters = [] {
+      return std::vector{Prefs().GetInt("TotalGameCount"), Prefs().GetInt("totalVictory"),
+                         Prefs().GetInt("gamePlayCounter")};
+    };
+    const auto countersBefore = counters();
+    game.Tap("btnReefbite");
+    game.Wait(0.5);
+    if (plays) {
+      game.Tap("btnTapToPlay");
+      Touch();
+      Feed(Tag::SmallFish);
+      ASSERT_EQ(game.Text("coinText"), "1");
+    }
+    game.Tap("btnHome");
+    EXPECT_EQ(Levels::Current(), "0");
+    EXPECT_TRUE(game.WaitUntil([this] { return game.CanTap("StartPanel/btnSettings"); }, 3));
+    EXPECT_EQ(game.Coins(), coins);
+    EXPECT_EQ(counters(), countersBefore);
+    EXPECT_THAT(Audio::CurrentMusic(), testing::Not(testing::HasSubstr("Reefbite")));
+  }
+}
+
+TEST_F(ReefbiteTest, TheHomeButtonGoesWithTheEndOfTheMatch) {
+  StartReefbite();
+  EXPECT_TRUE(game.CanTap("btnHome"));
+  Hunger().current = 0.1f;
+  game.Wait(0.5);
+  EXPECT_FALSE(game.CanTap("btnHome"));
 }
 
 TEST_F(ReefbiteTest, TheSharkIsTheSelectedCreatureAndItsWeaponCanBePutAway) {
@@ -142,6 +177,18 @@ TEST_F(ReefbiteTest, TheHuntersKillStartsTheLevelAfreshAndCountsNothing) {
   EXPECT_EQ(Prefs().GetInt("totalVictory"), 0);
 }
 
+TEST_F(ReefbiteTest, ASharkThatSwimsIntoTheHuntersMouthIsEaten) {
+  StartReefbite();
+  const Vec3 jaws = FindByName("hunter")->Position();
+  ASSERT_TRUE(game.WaitUntil(
+      [&] {
+        Shark().SetPosition(jaws + Vec3(0, 1, -2));
+        return ReefbiteShark().isDead;
+      },
+      5));
+  EXPECT_TRUE(ReefbiteMatch().isGameOver);
+}
+
 TEST_F(ReefbiteTest, TheFirstLeapIsScreamedAtAndTheIslandShowsOnlyNearTheSurface) {
   StartReefbite();
   Swim({0.3f, 1}, 0.9f);
@@ -175,4 +222,23 @@ TEST_F(ReefbiteTest, TheVictoryCutscenesLeapInSlowMotionAndGiveTheTimeBack) {
     EXPECT_NEAR(ReefbiteMatch().mainCam->fieldOfView, each.lastView, 0.01f);
   }
   EXPECT_NEAR(FindByName("crownObject")->Position().y, -5, 0.01f);
+}
+
+TEST_F(ReefbiteTest, ASharkSteeredUpwardLeapsAgainAndAgainAndIsUnderWaterBetween) {
+  StartReefbite();
+  int leaps = 0;
+  // A rising shark breaks the surface a moment before the leap zone reports it.
+  int framesSwimmingAbove = 0, mostFramesSwimmingAbove = 0;
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    // Up and to the right for eight seconds, then let go.
+    frame < 8 * 60 ? SidePilot::Steer({0.4f, 1}) : Input::Release();
+    const bool wasLeaping = ReefbiteShark().jumping;
+    game.RunFrame();
+    if (ReefbiteShark().jumping && !wasLeaping) ++leaps;
+    const bool swimsAbove = ReefbiteShark().controlActive && Shark().Position().y > SideView::kSurface;
+    framesSwimmingAbove = swimsAbove ? framesSwimmingAbove + 1 : 0;
+    mostFramesSwimmingAbove = std::max(mostFramesSwimmingAbove, framesSwimmingAbove);
+  }
+  EXPECT_GE(leaps, 4);
+  EXPECT_LE(mostFramesSwimmingAbove, 5);
 }

@@ -1,6 +1,7 @@
 #include "core/delimited_text.h"
 #include "data/app_delegate.h"
 #include "data/quests/quest_data.h"
+#include "engine/audio/audio_source.h"
 #include "keys/pg_board.h"
 #include "minigame_test.h"
 #include "platform/ad_mediation.h"
@@ -74,6 +75,30 @@ TEST_F(ResultPanelTest, AVictoryOpensTheKeyBoardWithThreeKeys) {
     game.Wait(2);
     EXPECT_EQ(static_cast<bool>(PGBoard::Instance), keys == 3);
     EXPECT_EQ(Paid(), 0);
+  }
+}
+
+TEST_F(ResultPanelTest, OnlyReefbitesPanelsTickAndItsCoinsLandOnTheBalance) {
+  for (const bool isReefbite : {false, true}) {
+    isReefbite ? EndReefbite(ResultType::KilledInAction, 9) : EndGulpfin(Gulpfin::ResultType::Lose, 9);
+    const Vec3 balance = Ref(FindByName("txtResource"))->Position();
+    const Vec3 coinIcon = Ref(FindByName("balance"))->Find("icon")->Position();
+    Vec3 landing{0};
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+          for (Object* icon : game.Find("resourceSprite")) landing = icon->Position();
+          return game.Find("resourceSprite").empty() && landing != Vec3(0);
+        },
+        3));
+    const Vec3& target = isReefbite ? balance : coinIcon;
+    EXPECT_LT(glm::distance(Vec2(landing), Vec2(target)), 0.3f * glm::distance(Vec2(balance), Vec2(coinIcon)))
+        << isReefbite;
+
+    Audio::History().clear();
+    game.Wait(3);
+    game.Tap("btnNoThanks");
+    EXPECT_EQ(std::ranges::count(Audio::History(), "Sounds/Main/TapButton"), isReefbite ? 1 : 0) << isReefbite;
+    game.Quit();
   }
 }
 

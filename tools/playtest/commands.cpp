@@ -61,6 +61,7 @@ void Wait(Driver& driver, Arguments& arguments, Json&) { driver.Wait(LastSeconds
 
 void Hunt(Driver& driver, Arguments& arguments, Json&) {
   driver.WaitUntil([] { return !SteerArenaShark(); }, LastSeconds(arguments));
+  driver.Up();
 }
 
 void DescribeScreen(Driver&, Arguments&, Json& answer) {

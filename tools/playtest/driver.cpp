@@ -98,8 +98,15 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void Driver::Tap(std::string_view name) {
-  Down(ui::FindPressableButton(name).center);
+  const ui::ButtonOnScreen target = ui::FindPressableButton(name);
+  const bool wasHeld = Input::IsHeld();
+  Down(target.center);
+  const bool tookPress = target.button && target.button->IsPressed();
   Up();
+  // A click may well remove its button.
+  const bool tookRelease = !target.button || !target.button->IsPressed();
+  if (!tookPress || !tookRelease)
+    throw std::runtime_error(target.path + " took no tap" + (wasHeld ? ": the finger was already down" : ""));
 }
 
 bool Driver::CanTap(std::string_view name) const {

@@ -55,7 +55,8 @@ class Driver {
   void Move(Vec2 position);
   void Up();
   void Drag(Vec2 from, Vec2 to, int frames = 10);
-  /// The topmost button whose path ends in that name. Throws, with the reason, when it cannot be pressed.
+  /// The topmost button whose path ends in that name. Throws, with the reason, when it cannot be pressed or the tap
+  /// did not click it, as when the finger was already down.
   void Tap(std::string_view name);
   bool TryTap(std::string_view name);
   bool CanTap(std::string_view name) const;

@@ -116,7 +116,8 @@ void RandomPlayer::Act() {
   game.Wait(Pick(std::array{0.0, 0.0, 0.05, 0.2, 0.4, 0.4, 0.8, 2.0}));
 }
 
-/// Left to chance, most of the time would go to Reefbite, and a visit to the habitat or a battle would end at once.
+/// Left to chance, most of the time would go to Reefbite, and a visit to Reefbite, the habitat or a battle would end at
+/// once.
 std::vector<ui::ButtonOnScreen> RandomPlayer::TemptingButtons() {
   auto buttons = ui::PressableButtons();
   if (Chance(0.03)) return buttons;

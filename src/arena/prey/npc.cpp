@@ -31,9 +31,9 @@ void NPC::Update() {
     object.Rotate({0, rotateSpeed * randomDirection * 360 * Time::Delta(), 0});
     return;
   }
-  const Vec3 ahead = type == VictimType::Police                  ? kRight
-                     : type == VictimType::FatLady && isPanicked ? -kForward
-                                                                 : kForward;
+  const Vec3 ahead = type == VictimType::Police                     ? kRight
+                     : type == VictimType::FatLady && isBackingAway ? -kForward
+                                                                    : kForward;
   object.SetLocalPosition(object.LocalPosition() + object.LocalRotation() * ahead * (currentSpeed * Time::Delta()));
 }
 
@@ -60,6 +60,7 @@ void NPC::Flip() {
   if (fastSwimAnim) fastSwimAnim->isPanicked = true;
   if (PanicTrail || fastSwimAnim) currentSpeed = kPanicPace * normalSpeed;
   if (anim) anim->SetBool("isPaniced", true);
+  isBackingAway = type == VictimType::FatLady;
   CallAfter(panicDelay, [this] { Calm(); });
 }
 
@@ -69,6 +70,7 @@ void NPC::Calm() {
     isPanicked = false;
   }
   if (anim) anim->SetBool("isPaniced", false);
+  isBackingAway = false;
   if (PanicTrail) PanicTrail->SetActive(false);
   if (fastSwimAnim) fastSwimAnim->isPanicked = false;
   currentSpeed = normalSpeed;

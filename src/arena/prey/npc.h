@@ -24,6 +24,8 @@ class NPC : public Component {
   float rotateSpeed = 0.25f;
   bool flipped = false;
   bool isPanicked = false;
+  /// A fat lady does not turn round: from a flip until she calms down she walks backwards, whatever turned her.
+  bool isBackingAway = false;
   float currentSpeed = 0;
   // Each may be absent.
   Ref<Object> PanicUI;

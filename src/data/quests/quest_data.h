@@ -42,8 +42,9 @@ class QuestData {
   int GetCurrentClaimIndex() const;
   /// Reads the progress row again. Answers whether there still is one.
   bool Reload();
+  /// Puts `currentStatus` into the progress row, and writes the row when that changed it.
+  void StoreStatus();
 
  private:
   int FirstStep(int status) const;
-  void StoreStatus();
 };

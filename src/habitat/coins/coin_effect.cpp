@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "habitat/coins/resource_claim_animation.h"
 #include "habitat/coins/resource_manager.h"
+#include "habitat/keeper/player_controller.h"
 #include "habitat/sound_manager.h"
 #include "services/haptics/haptic_controller.h"
 
@@ -23,10 +24,32 @@ void CoinEffect::PlayCoinEffect(float radius, float yValue) {
     auto& coin = Instantiate(_coinPrefab, _coinJumPoint->Position(), kNoRotation, &object).Require<CoinPrefab>();
     coin.coinEffect = this;
     _coinList.emplace_back(coin.object);
-    tween::JumpLocal(coin.object, {scatter(), yValue, scatter()}, 4, 1, 1).OnComplete(coin, [&coin] {
+    tween::JumpLocal(coin.object, Walkable({scatter(), yValue, scatter()}), 4, 1, 1).OnComplete(coin, [&coin] {
       coin.EnabledCollection();
     });
   }
+}
+
+Vec3 CoinEffect::Walkable(Vec3 local) const {
+  const Ref<PlayerController> keeper = PlayerController::Instance;
+  if (!keeper) return local;
+
+  // A coin that would fall into a pen's water, onto a counter or behind a fence lands where the keeper is stopped on
+  // his way to it, or a little short of that, so that such coins lie in a band and not in a row.
+  constexpr float kMostShortfall = 1.5f;
+  const Vec3 spot = object.TransformPoint(local);
+  const Vec3 start = keeper->object.Position();
+  Vec3 reached = keeper->WayTowards(spot);
+  const Vec3 back = (start - reached) * Vec3(1, 0, 1);
+  if (glm::distance(Vec2(reached.x, reached.z), Vec2(spot.x, spot.z)) > 0.1f && glm::length(back) > 0) {
+    reached += Normalized(back) * std::min(glm::length(back), Random::Range(0.0f, kMostShortfall));
+  }
+  return object.InverseTransformPoint({reached.x, spot.y, reached.z});
+}
+
+void CoinEffect::OnDestroy() {
+  // Those already picked up are paid as they reach the counter, or by the claim animation as the level closes.
+  if (!_coinList.empty()) ResourceManager::AddCoin(static_cast<int>(std::exchange(_coinList, {}).size()));
 }
 
 void CoinEffect::RemoveFromList() {

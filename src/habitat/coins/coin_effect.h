@@ -6,7 +6,7 @@
 
 namespace _Emberwood::Scripts {
 
-/// A burst of coins to pick up. It goes with the last of them.
+/// A burst of coins to pick up. It goes with the last of them, and when the level closes it credits those left lying.
 class CoinEffect : public Component {
  public:
   Template _coinPrefab;
@@ -18,7 +18,10 @@ class CoinEffect : public Component {
   void RemoveFromList();
 
  private:
+  void OnDestroy() override;
   void PlayCoinEffect(float radius, float yValue);
+  /// The point itself, or the nearest to it on the keeper's way there. Both in the burst's space.
+  Vec3 Walkable(Vec3 local) const;
 
   int _numOfCoin = 10;
   std::vector<Ref<Object>> _coinList;

@@ -8,6 +8,12 @@ namespace _Emberwood::Scripts {
 
 void ResourceClaimAnimation::OnCreate() { RegisterFirst(Instance, *this); }
 
+void ResourceClaimAnimation::OnDestroy() {
+  for (const std::function<void()>& arrived : std::exchange(arrivals, {})) {
+    if (arrived) arrived();
+  }
+}
+
 void ResourceClaimAnimation::PlayClaimAnim() {
   const Ref<Object> coin = Instantiate(_uiCoinPrefab, object.Position(), kNoRotation, &object);
   tween::Move(coin, _destinationTr->Position(), 1).OnComplete(*this, [coin] { coin->Destroy(); });
@@ -23,8 +29,11 @@ Routine ResourceClaimAnimation::IEnumPlayClaimAnim3D(int amount, Vec3 startPos,
   constexpr int kMostCoins = 10;
   constexpr float kScatter = 100;
   const Vec3 start(Vec2(Ref(Camera::Main())->WorldToScreen(startPos)), 0);
+  const int count = std::max(std::min(amount, kMostCoins), 0);
+  std::vector<std::list<std::function<void()>>::iterator> owed;
+  for (int i = 0; i < count; ++i) owed.push_back(arrivals.insert(arrivals.end(), tweenCompleteCallBack));
 
-  for (int i = 0; i < std::min(amount, kMostCoins); ++i) {
+  for (int i = 0; i < count; ++i) {
     if (i > 0) co_await Seconds(0.1f);
 
     const Ref<Object> coin = Instantiate(_uiCoinPrefab, start, kNoRotation, &object);
@@ -34,9 +43,11 @@ Routine ResourceClaimAnimation::IEnumPlayClaimAnim3D(int amount, Vec3 startPos,
       flight.Append(tween::Move(coin, start + aside, 0.25f));
     }
     flight.Append(tween::Move(coin, _destinationTr->Position(), 0.5f).SetEase(Ease::InOutFlash));
-    flight.OnComplete(*this, [coin, tweenCompleteCallBack] {
+    flight.OnComplete(*this, [this, coin, arrival = owed[i]] {
       coin->Destroy();
-      if (tweenCompleteCallBack) tweenCompleteCallBack();
+      const std::function<void()> arrived = *arrival;
+      arrivals.erase(arrival);
+      if (arrived) arrived();
     });
   }
 }

@@ -27,8 +27,9 @@ Routine FoodBubblePopUp::IEnumGiveReward(int rewardValue, std::function<void()> 
 
   const int multiplier = CoinBoosterAdReward::CoinBoosterMultiplier();
   Object& burst = Instantiate(_coinEffect, &_productLandObj->object);
-  burst.Require<CoinEffect>().SetCoinAndPlayCoinEffect(rewardValue * multiplier, multiplier < 2 ? 4 : 7, 1);
+  // Placed before it plays, so that its coins are aimed in the space that they land in.
   burst.SetLocalPosition({0, 2.2f, 0}).SetLocalScale(1 / ProductLandObj::kScale);
+  burst.Require<CoinEffect>().SetCoinAndPlayCoinEffect(rewardValue * multiplier, multiplier < 2 ? 4 : 7, 1);
   co_await Seconds(2);
 
   if (giveRewardEndCallBack) giveRewardEndCallBack();

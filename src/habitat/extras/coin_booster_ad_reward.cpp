@@ -60,10 +60,10 @@ void CoinBoosterAdReward::Init() {
 }
 
 Routine CoinBoosterAdReward::WaitForNextReward(int delay) {
-  ShowTime(delay);
+  // The whole seconds left once the running one is over: 04:59 from the start, and 00:00 in the last second.
   while (delay > 0) {
-    co_await Seconds(1);
     ShowTime(--delay);
+    co_await Seconds(1);
   }
   Init();
   btnAdReward->object.SetActive(true);

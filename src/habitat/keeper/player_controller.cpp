@@ -63,6 +63,14 @@ void PlayerController::Run(Vec3 direction) {
   _characterController->Move(direction * _moveSpeed * Time::Delta());
 }
 
+Vec3 PlayerController::WayTowards(Vec3 place) {
+  const Vec3 start = object.Position();
+  _characterController->Move(Vec3(place.x - start.x, 0, place.z - start.z));
+  const Vec3 end = object.Position();
+  object.SetPosition(start);
+  return {end.x, start.y, end.z};
+}
+
 void PlayerCollision::OnTriggerEnter(Collider& other) {
   if (auto* collectable = other.object.Get<ICollectable>()) collectable->Collect(_playerController->coinTr);
 }

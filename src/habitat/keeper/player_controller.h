@@ -31,6 +31,9 @@ class PlayerController : public Component {
   Ref<FoodCollectionManager> _foodCollectionManager;
   Ref<CharacterController> _characterController;
 
+  /// As far as he could walk from where he stands straight towards `place`, at his height. He stays where he is.
+  Vec3 WayTowards(Vec3 place);
+
  private:
   void OnCreate() override;
   void Update() override;

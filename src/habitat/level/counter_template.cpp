@@ -51,7 +51,8 @@ Object& AddCounter(Object& parent, FoodType food, Vec3 position) {
   Object& counter = parent.AddChild(NameOf(food) + "Counter").SetPosition(position);
   AddStall(counter, food);
   AddShadow(counter, {9, 7});
-  AddBoxCollider(counter.AddChild("wall"), {6, 10, 4.8f}, {0, 2, 0.6f});
+  // Around the trough's lip, the stall and its barrel.
+  AddBoxCollider(counter.AddChild("wall"), {7, 10, 5.2f}, {0, 2, 0.4f});
 
   Object& spot = counter.AddChild("FoodDeliveryPoint", {0, 0, -4.3f});
   AddPiece(spot, "Pad");

@@ -110,7 +110,7 @@ void AddTutorial(Object& home, Object& keeper) {
   }
   tutorial.secondFoodDeliveryPoint = home.Find(NameOf(secondFood) + "Counter")->Find("FoodDeliveryPoint");
   tutorial.tutorialArrowList = {AddTutorialArrow(root, counter.Find("FoodDeliveryPoint")->Position()),
-                                AddTutorialArrow(root, home.Find("Land1")->Position() + Vec3(4, 0, -1))};
+                                AddTutorialArrow(root, tutorial.secondFoodDeliveryPoint->Position())};
 
   tutorial._directionIndicator = keeper.AddChild("directionIndicator", kUp * 0.9f);
   AddPointer(*tutorial._directionIndicator, kForward * 2.4f, 0.6f);

@@ -16,6 +16,8 @@ namespace {
 constexpr float kSunk = 0.6f;
 /// A creature's own space, in which its path is measured, against the world's.
 constexpr float kCreatureSpace = 0.38f;
+/// The water of every pen, which the keeper keeps out of: he feeds from its rim, still inside the land.
+constexpr float kPoolWidth = 9.1f;
 
 struct Breed {
   const char* pen;
@@ -96,6 +98,7 @@ Object& AddPen(Object& lot, const PenPlan& plan) {
   land.SetActive(false);
   auto& pen = land.Add<ProductLandObj>();
   pen._collider = AddBoxCollider(land, Vec3(1)).AsTrigger();
+  AddBoxCollider(land.AddChild("pool"), Vec3(kPoolWidth, 12, kPoolWidth) / ProductLandObj::kScale);
 
   Object& model =
       AddPiece(land, breed.pen, kUp * kSunk / ProductLandObj::kScale).SetLocalScale(1 / ProductLandObj::kScale);

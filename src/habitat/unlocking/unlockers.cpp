@@ -20,8 +20,10 @@ void UnlockProductLand::OnUnlockCompleteCallBack() {
   constexpr int kMostReported = 6;
   AbstractUnlockLand::OnUnlockCompleteCallBack();
 
-  Object& keeper = PlayerController::Instance->object;
-  keeper.SetPosition({object.Position().x + 4, keeper.Position().y, object.Position().z + 4});
+  PlayerController& keeper = *PlayerController::Instance;
+  keeper.object.SetPosition({object.Position().x + 4, keeper.object.Position().y, object.Position().z + 4});
+  // That is in the water of the land just opened: he steps out onto its rim.
+  keeper._characterController->Move(Vec3(0));
 
   const int owned = Prefs().GetInt("ProductLandOwnCount") + 1;
   if (owned <= kMostReported) Marlo::UserStats::GetInstance().SendOnce(fmt::format("Island_Buy_{}", owned));

@@ -58,7 +58,7 @@ void QuestItem::ShowStep(int step) {
     const bool isReached = current_step >= quest_step;
     imgFill->fillAmount = isReached ? 1 : 0;
     questData->currentStatus[step] = isReached ? QuestData::kDone : QuestData::kOpen;
-    questData->myQuest.UpdateDatabase();
+    questData->StoreStatus();
   }
 
   const auto description = Split(Localize(questData->questInfo->quest_description), "%d");

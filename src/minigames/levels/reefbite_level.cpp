@@ -71,7 +71,7 @@ PlayerController& AddPlayer(const Sea& sea) {
 }
 
 void AddHungerBar(Object& panel) {
-  const Place place = At(Anchor::TopLeft, {246, -48}, {380, 44});
+  const Place place = At(Anchor::TopLeft, {304, -48}, {300, 44});
   Image& lost = kit::Bar(panel, "hungerBar", "damageImage", place, kWhite);
   Object& frame = *lost.object.Parent();
   auto& bar = Object::Create("RB_HealthBar").Add<RB_HealthBar>();
@@ -123,6 +123,7 @@ Object& AddHud(GameManager& match) {
     title.SetActive(false);
     match.TapToPlay();
   });
+  match.btnHome = kit::PushButton(canvas, "btnHome", At(Anchor::TopLeft, {58, -52}, {80, 84}), {.icon = "home"});
   return panel;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/levels.h"
 #include "minigames/gulpfin/game_manager_gf.h"
 #include "minigames/reefbite/player_controller.h"
+#include "minigames/reefbite/sound_manager.h"
 #include "minigames/rivals/bot_spawners.h"
 #include "services/counters.h"
 #include "services/cross_promo/ad_loader.h"
@@ -20,6 +21,13 @@ constexpr float kDeathSeconds = 2.5f;
 }  // namespace
 
 void GameManager::OnCreate() { RegisterFirst(Instance, *this); }
+
+void GameManager::Start() {
+  btnHome->OnClick(*this, [] {
+    SoundManager::Instance->PlaySFX(SoundManager::Instance->tapBtn);
+    Levels::Load(0);
+  });
+}
 
 void GameManager::TapToPlay() {
   player->SetEnabled(true);
@@ -41,6 +49,7 @@ void GameManager::EndGame(ResultType result) {
   Marlo::RaiseCounter(Constants::gamePlayCounterTidemaw);
   gameEnd.emit(result);
   isGameOver = true;
+  btnHome->object.SetActive(false);
 
   MatchRecord::ReportEnd(result == ResultType::TimeOver);
   UpdateTotalBreachGameCount();
@@ -50,6 +59,7 @@ void GameManager::EndGame(ResultType result) {
 
 void GameManager::GameOver() {
   isGameOver = true;
+  btnHome->object.SetActive(false);
   CallAfter(3, ReloadScene);
 }
 

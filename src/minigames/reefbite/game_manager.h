@@ -4,6 +4,7 @@
 
 #include "arena/match/match_types.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 
 namespace Reefbite2 {
 
@@ -30,6 +31,8 @@ class GameManager : public Component {
   Ref<RB_BotSpawner> spawner;
   Ref<Object> smallFish;
   Ref<Object> panelGame;
+  /// Back to the start screen at once, paying and counting nothing; gone once the match is over.
+  Ref<Button> btnHome;
   bool isGameStarted = false;
   bool isGameOver = false;
   sigc::signal<void()> gameStart;
@@ -63,6 +66,7 @@ class GameManager : public Component {
 
  private:
   void OnCreate() override;
+  void Start() override;
   Object& TakeOverShark();
   void Celebrate(float timeScale);
   Routine LeapInSlowMotion();

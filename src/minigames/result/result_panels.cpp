@@ -36,8 +36,6 @@ void MiniGameResultPanel::Start() {
 
 void MiniGameResultPanel::ShowBalance() { txtResource->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
 
-void MiniGameResultPanel::PlayButtonSound() const { PlayTapSound(); }
-
 void MiniGameResultPanel::GiveAcquiredReward() {
   Pay(coin, coin, txtRewardValue->object, Guarded([this] { OnCoinsLanded(); }));
 }
@@ -45,7 +43,7 @@ void MiniGameResultPanel::GiveAcquiredReward() {
 void MiniGameResultPanel::Pay(int amount, int icons, Object& from, std::function<void()> landed) {
   PlayCoinSound();
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(ResourceIndex::coinsIndex, icons, from,
-                                                                       *coinPosition, *object.Parent(),
+                                                                       CoinTarget(), *object.Parent(),
                                                                        txtResource->object, amount, std::move(landed));
 }
 

@@ -16,7 +16,7 @@ class MiniGameResultPanel : public Component {
   Ref<Text> txtRewardValueX2;
   /// The balance.
   Ref<Text> txtResource;
-  /// Where the coins fly to.
+  /// Where Gulpfin's coins fly to.
   Ref<Object> coinPosition;
   int coin = 0;
 
@@ -34,7 +34,8 @@ class MiniGameResultPanel : public Component {
 
   /// None when there is nothing to pay from.
   virtual std::optional<float> Score() const = 0;
-  virtual void PlayButtonSound() const;
+  virtual Object& CoinTarget() const = 0;
+  virtual void PlayButtonSound() const {}
   virtual void PlayCoinSound() const {}
   virtual void OnCoinsLanded() {}
   void ShowBalance();
@@ -62,6 +63,7 @@ class ResultPanel : public MiniGameResultPanel {
 
  private:
   std::optional<float> Score() const override;
+  Object& CoinTarget() const override { return *coinPosition; }
 };
 
 class GF_PanelVictory : public ResultPanel {
@@ -94,6 +96,8 @@ class ResultPanel : public MiniGameResultPanel {
 
  private:
   std::optional<float> Score() const override;
+  /// The balance itself.
+  Object& CoinTarget() const override { return txtResource->object; }
   void PlayButtonSound() const override;
   void PlayCoinSound() const override;
 };

@@ -19,9 +19,8 @@ void Hunter::Update() {
 
   const Vec3 toPrey = Player->Position() - object.Position();
   object.SetRotation(RotateTowards(object.Rotation(), LookRotation(toPrey), 0.5f * Time::SinceLevelLoad()));
-  if (glm::length(toPrey) < MinDist) return;
-
-  object.Move(object.Forward() * MoveSpeed * Time::Delta());
+  // Near enough it stops closing in, but a shark that comes to its jaws is caught all the same.
+  if (glm::length(toPrey) >= MinDist) object.Move(object.Forward() * MoveSpeed * Time::Delta());
   if (glm::distance(Player->Position(), object.Position()) > MaxDist) return;
 
   canAttack = false;

@@ -9,7 +9,7 @@ class Hunter : public Component {
  public:
   Ref<Object> Player;
   float MoveSpeed = 4;
-  /// It moves only from this far away, and strikes within MaxDist.
+  /// It moves only from this far away, and strikes whatever comes within MaxDist.
   float MinDist = 5;
   float MaxDist = 10;
   float attackDelay = 2.5f;

@@ -113,12 +113,12 @@ void SwimmingShark::PlayerFalling() {
 
 void SwimmingShark::PlayerOntheSurfaceOfWater() {
   const float height = object.Position().y;
-  if (height < jumpDownLimit) {
-    played = false;
-    if (!std::exchange(controlActive, true)) {
-      falling = false;
-      OnLanded();
-    }
+  if (height < jumpDownLimit) played = false;
+  // Half a unit under a take-off high in the leap zone would still be in it, and above the waves: the fall goes on
+  // until the shark is back under water, so that the next rise into the zone leaps again.
+  if (height < std::min(jumpDownLimit, SideView::kUnderWater) && !std::exchange(controlActive, true)) {
+    falling = false;
+    OnLanded();
   }
   if (height < jumpDownLimit + 1 && !controlActive) OnNearingWater();
 }

@@ -21,7 +21,7 @@ class SwimmingShark : public Component {
   float speed = 0.7f;
   /// Screen pixels: a shorter drag cruises, a longer one steers.
   float maxDragDistance = 150;
-  /// The heights at which a leap turns into a fall, and a fall ends.
+  /// The heights at which a leap turns into a fall, and a fall ends; it ends under water all the same.
   float jumpUpLimit = 42;
   float jumpDownLimit = 27;
 
