@@ -58,7 +58,14 @@ TEST_F(Unlocking, CoinsPaidWhileTheSaveFileCannotBeWrittenAreNotLost) {
     const RefusedWrite refused(dataFolder.path / "GameData");
     StandAt("Land3");
     game.Wait(3);
-    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    // The file is written off the frame, so the refusal is told by a later frame or else by the flush.
+    bool isRefused = !TakeErrors().empty();
+    try {
+      TheDevice().FlushFiles();
+    } catch (const std::system_error&) {
+      isRefused = true;
+    }
+    EXPECT_TRUE(isRefused);
     game.Quit();
   }
   game.Relaunch().Wait(4.5);
