@@ -1,5 +1,6 @@
 #include "keys/pg_board_loader.h"
 
+#include "engine/scene/input.h"
 #include "keys/pg_board.h"
 #include "shell/canvas_order.h"
 #include "shell/creatures/render_texture_container.h"
@@ -35,8 +36,19 @@ void BuildChest(Object& root) {
   chest.coinImage->object.SetActive(false);
 }
 
+/// Upright, the best prize stands over the board and the keys below it. A wide screen is too low for that: there the
+/// prize stands on the left of the board and the keys on its right, a little smaller.
+bool IsWide() { return Screen::Width() > Screen::Height(); }
+constexpr float kWideSide = 420;
+constexpr float kWideScale = 0.74f;
+
+Object& Aside(Object& object, Vec2 wideAt) {
+  if (IsWide()) object.SetLocalPosition(Vec3(wideAt, 0)).SetLocalScale(kWideScale);
+  return object;
+}
+
 void AddHeadline(PGBoard& board) {
-  Object& headline = AddRect(board.object, "headline", At({0, 396}, {400, 260}));
+  Object& headline = Aside(AddRect(board.object, "headline", At({0, 396}, {400, 260})), {-kWideSide, 40});
   kit::Sunburst(headline, At({}, {360, 360}), WithAlpha(theme::kCoins, 0.55f));
   board.bestRewardRenderTex = kit::Picture(headline, "bestRewardRenderTex", At({0, 6}, {290, 290}), nullptr);
   board.bestRewardIcon =
@@ -44,14 +56,18 @@ void AddHeadline(PGBoard& board) {
   board.bestRewardAmount = AddRect(headline, "bestRewardAmount", At({84, 0}, {150, 80}));
   board.lblReward = kit::Heading(*board.bestRewardAmount, "lblReward", Fill(), "", 68);
 
-  board.imgItemsBackBg = kit::Panel(board.object, "imgItemsBackBg", At({0, 8}, {548, 560})).object;
+  board.imgItemsBackBg =
+      kit::Panel(board.object, "imgItemsBackBg", At({0, IsWide() ? -6.0f : 8.0f}, {548, 560})).object;
   kit::Ribbon(*board.imgItemsBackBg, At(Anchor::Top, {0, 4}, {330, 66}), "BEST PRIZE", theme::kCoral);
 }
 
 void AddKeysAndOffers(PGBoard& board) {
   Object& root = board.object;
-  board.tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!").object;
+  Text& tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!");
+  board.tapToOpen = Aside(tapToOpen.object, {kWideSide, 110});
+  if (IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({360, 120});
   board.KeyHolder = kit::Plate(root, "KeyHolder", At({0, -420}, {360, 116}), WithAlpha(theme::kInk, 0.7f), 58).object;
+  Aside(*board.KeyHolder, {kWideSide, -20});
   for (int slot = 1; slot <= PGBoard::puzzleGameUnlockedKeysAmount; ++slot) {
     Object& place = AddRect(*board.KeyHolder, "Keyplace" + std::to_string(slot), At({104 * (slot - 2), 0}, {92, 92}));
     kit::Picture(place, "key", Fill(), nullptr);
@@ -60,25 +76,28 @@ void AddKeysAndOffers(PGBoard& board) {
   const Place offer = At({0, -390}, {380, 112});
   Button& watch =
       kit::PushButton(root, "adWatchBtn", offer, {.label = "+3 KEYS", .icon = "advert", .color = theme::kAdvert});
-  board.adWatchBtn = watch.object;
+  board.adWatchBtn = Aside(watch.object, {kWideSide, -120});
   kit::Pulse(watch.object);
   watch.OnClick(board, PlayTapSound);
   watch.OnClick(board, &PGBoard::watchAds);
 
   Button& done =
       kit::PushButton(root, "unlockDragonBtn", offer, {.label = "DONE", .icon = "check", .color = theme::kGo});
-  board.unlockDragonBtn = done.object;
+  board.unlockDragonBtn = Aside(done.object, {kWideSide, -120});
   done.OnClick(board, &PGBoard::crossCallBack);
 }
 
 PanelClaimProduct& AddClaimPanel(Object& parent) {
-  Object& root = AddRect(parent, "panelClaimProduct");
-  root.SetActive(false);
-  kit::Sea(root);
+  Object& screen = AddRect(parent, "panelClaimProduct");
+  screen.SetActive(false);
+  kit::Sea(screen);
+  Object& room = AddRect(screen, "room");
+  Object& root = AddRect(room, "prize", At({}, {720, 840}));
+  kit::FitHeight(room, root, 0);
   kit::Sunburst(root, At({0, 40}, {720, 720}));
   kit::Ribbon(root, At({0, 380}, {440, 92}), "NEW CREATURE!", theme::kCoral);
 
-  auto& panel = root.Add<PanelClaimProduct>();
+  auto& panel = screen.Add<PanelClaimProduct>();
   panel.rawImageIconRect = kit::Picture(root, "rawImageIconRect", At({0, 40}, {560, 560}), nullptr);
   panel.btnClaim = kit::PushButton(root, "btnClaim", At({0, -340}, {340, 112}),
                                    {.label = "CLAIM", .icon = "check", .color = theme::kGo});
@@ -92,7 +111,8 @@ void BuildBoard(Object& root) {
   auto& board = root.Add<PGBoard>();
   AddHeadline(board);
   AddKeysAndOffers(board);
-  Object& column = kit::Column(root);
+  // A wide screen has the counters and the way out in its corners, clear of the board.
+  Object& column = IsWide() ? root : kit::Column(root);
   board.txtResCount =
       kit::Pill(column, "coins", "txtResCount", At(Anchor::TopLeft, {104, -50}, {168, 46}), kit::Icon("coin"));
   board.CoinImage = board.txtResCount->object.Parent()->Find("icon");

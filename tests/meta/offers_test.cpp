@@ -34,7 +34,7 @@ TEST_F(CoinOffer, TheCataloguesPromptPaysInTheResourceThatFellShort) {
     SetBalance(resource, 0);
     ProductData::BuyProductFinal(creature, false);
     game.Wait(0.5);
-    game.Tap("AdRequestPanel/panel/btnCrossCallback");
+    game.Tap("AdRequestPanel/room/panel/btnCrossCallback");
     EXPECT_EQ(game.Text("txtValue"), fmt::format("+{}", gain));
 
     if (resource == ResourceIndex::coinsIndex) TapAdvert("btnConfirm", Ending::Skip);

@@ -3,6 +3,7 @@
 #include "arena/prey/prey_templates.h"
 #include "arena/scenery/sea_beach_manager.h"
 #include "arena/scenery/set_dressing.h"
+#include "data/app_delegate.h"
 #include "engine/render/decals.h"
 #include "engine/render/mesh_renderer.h"
 #include "shell/effects/effects.h"
@@ -134,7 +135,8 @@ void AddUnderWaterWorld(GameManager& game) {
 void AddShowcase(GameManager& game) {
   Object& stage = Object::Create("Showcase").SetPosition(kShowcase);
   Object& camera = stage.AddChild("uiCamera", {0, 5.5f, -14});
-  camera.LookAt(kShowcase + Vec3(0, 2.2f, 0));
+  // On a wide screen the start screen's controls stand in a row below the creature, so it is seen higher up.
+  camera.LookAt(kShowcase + Vec3(0, AppDelegate::sharedManager().isPortraitEnable ? 2.2f : 1.5f, 0));
   camera.tag = "MainCamera";
   game.uiCamera = camera.Add<Camera>();
   game.uiCamera->farPlane = 600;

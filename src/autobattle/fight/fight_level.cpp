@@ -38,7 +38,11 @@ bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 Vec3 OnField(Vec2 seen) { return Vec3(seen.x, 0, seen.y / std::sin(glm::radians(kCameraPitch))) * kUnit; }
 
 /// Half of what the camera sees.
-Vec2 HalfView() { return Screen::Size() / Canvas::ScaleFactor() * kUnit / (IsWide() ? 2 * kWideZoom : 2); }
+/// Measured in units of the upright reference, whichever way the screen is turned.
+Vec2 HalfView() {
+  const Vec2 fits = Screen::Size() / Canvas::kReference;
+  return Screen::Size() / std::min(fits.x, fits.y) * kUnit / (IsWide() ? 2 * kWideZoom : 2);
+}
 
 class FieldCamera : public Camera {
   void LateUpdate() override { orthographicSize = HalfView().y; }

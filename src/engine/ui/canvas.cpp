@@ -41,8 +41,10 @@ void Canvas::SetMode(RenderMode newMode) {
   FitScreen();
 }
 
+Vec2 Canvas::Reference() { return Screen::Width() > Screen::Height() ? Vec2(kReference.y, kReference.x) : kReference; }
+
 float Canvas::ScaleFactor() {
-  const Vec2 scales = Screen::Size() / kReference;
+  const Vec2 scales = Screen::Size() / Reference();
   return std::min(scales.x, scales.y);
 }
 

@@ -32,6 +32,8 @@ class Canvas final : public Component {
   void SetMode(RenderMode newMode);
   /// Whether it is a group inside another canvas. A world canvas never is.
   bool IsNested() const { return isNested; }
+  /// The reference turned as the screen is: 640 x 1136 upright, 1136 x 640 on a wide screen.
+  static Vec2 Reference();
   /// Screen pixels to a canvas unit.
   static float ScaleFactor();
   /// Running or not, oldest first. Of two canvases of one order the younger lies on top.

@@ -1,3 +1,4 @@
+#include "data/app_delegate.h"
 #include "meta/quests/panel_quest.h"
 #include "meta/quests/quest_item.h"
 #include "shell/kit/kit.h"
@@ -26,7 +27,7 @@ void BuildRow(Object& root) {
   row.imgFill = kit::Bar(root, "progress", "imgFill", At({-8, -38}, {248, 36}));
   row.TxtQuestCompletion = kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(4), "", 24);
 
-  row.txtReward = kit::Body(root, "txtReward", At({196, 60}, {120, 20}), "REWARD", 17);
+  row.txtReward = kit::Body(root, "txtReward", At({196, 64}, {136, 28}), "REWARD", 22);
   row.txtReward->color = theme::kSoftInk;
   row.imgCoin = kit::Picture(root, "imgCoin", At({158, 28}, {42, 42}), kit::Icon("coin")).object;
   row.txtCoinAmount = kit::Heading(root, "txtCoinAmount", At({222, 28}, {80, 40}), "", 34, theme::kCoins);
@@ -51,6 +52,9 @@ Template PanelQuestTemplate() {
     Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral);
     board.name = "questBg";
     board.SetLocalPosition({0, -16, 0});
+    // A low screen shows fewer rows of the list rather than smaller ones.
+    if (!AppDelegate::sharedManager().isPortraitEnable)
+      board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
 
     auto& panel = root.Add<PanelQuest>();
     panel.questBg = board;

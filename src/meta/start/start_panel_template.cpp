@@ -1,3 +1,4 @@
+#include "data/app_delegate.h"
 #include "engine/scene/input.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_upgrade.h"
@@ -7,14 +8,11 @@
 
 namespace {
 
-/// Down the left (-1) or the right (1) edge. A wide screen has room for them higher up and larger.
+/// Down the left (-1) or the right (1) edge. A wide screen has no coin bar over them, so they start higher up.
 Button& AddSideButton(Object& root, std::string name, float side, int row, const kit::ButtonLook& look) {
-  const bool isWide = Screen::Width() > 1.2f * Screen::Height();
-  const float scale = isWide ? 1.4f : 1;
-  const Vec2 offset = Vec2(-side * 56, (isWide ? -64 : -160) - 112 * row) * scale;
-  Button& button = kit::PushButton(root, std::move(name), At({0.5f + side / 2, 1}, offset, {80, 82}), look);
-  button.object.SetLocalScale(scale);
-  return button;
+  const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+  const Vec2 offset(-side * 56, (isWide ? -64 : -160) - 112 * row);
+  return kit::PushButton(root, std::move(name), At({0.5f + side / 2, 1}, offset, {80, 82}), look);
 }
 
 void AddPlayButtons(StartPanel& panel) {

@@ -2,12 +2,15 @@
 
 #include "arena/match/game_manager.h"
 #include "core/store_panel.h"
+#include "data/app_delegate.h"
 #include "data/creatures/objects.h"
 #include "data/data_hooks.h"
 #include "data/database/transaction.h"
 #include "data/player/resources_data.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/input.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_upgrade.h"
 #include "services/cross_promo/ad_loader.h"
@@ -108,8 +111,20 @@ void ProductEvolve::CrossCallback() {
 
 namespace {
 
+/// Upright, the two cards stand over the stats and the button. A wide screen is too low for that: there the cards
+/// stand on the left, a little smaller, and the stats with the button on the right.
+bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
+constexpr float kWideScale = 0.85f;
+constexpr float kWidePairX = -290;
+constexpr float kWideCardY = 30;
+constexpr float kWideStatsX = 275;
+/// Upright the screen is higher, and so the models larger, than on a wide one.
+constexpr float kWideDistance = 0.5625f / kWideScale;
+
 void AddStatsTable(ProductEvolve& panel, Object& parent) {
-  Object& table = kit::Panel(parent, "stats", At({0, -214}, {596, 300})).object;
+  const Place place = IsWide() ? At({kWideStatsX, 10}, {596, 300}) : At({0, -214}, {596, 300});
+  Object& table = kit::Panel(parent, "stats", place).object;
+  if (IsWide()) table.SetLocalScale(0.9f);
   constexpr std::pair<const char*, const char*> kRows[]{
       {"Level cap", "upgrade"}, {"Power", "power"}, {"Health", "heart"}, {"Attack", "attack"}, {"Defence", "defence"}};
   for (int index = 0; const auto& [name, icon] : kRows) {
@@ -133,6 +148,18 @@ class PairView : public Component {
 
     const Vec3 middle = arena.productHolder->Position() + kBetweenModels;
     camera->SetPosition(middle + Vec3(0, 3, -24)).LookAt(middle - 4.3f * kUp);
+    if (IsWide()) FrameOnTheLeft(middle);
+  }
+  /// A wide screen shows the pair at the size of its cards, which stand left of the stats there.
+  void FrameOnTheLeft(Vec3 middle) {
+    const Camera& lens = *GameManager::Instance->uiCamera;
+    camera->SetPosition(middle + (camera->Position() - middle) * kWideDistance);
+    const Vec2 wanted = Screen::Size() / 2.0f + Vec2(kWidePairX, kWideCardY) * Canvas::ScaleFactor();
+    const Vec3 seen = lens.WorldToScreen(middle);
+    const Vec3 right = camera->Rotation() * Vec3(1, 0, 0), up = camera->Rotation() * Vec3(0, 1, 0);
+    const Vec3 step = lens.WorldToScreen(middle + right + up) - seen;
+    const Vec2 shift = (Vec2(seen) - wanted) / Vec2(step);
+    camera->SetPosition(camera->Position() + right * shift.x + up * shift.y);
   }
   void OnDisable() override {
     if (camera) camera->SetPosition(position).SetRotation(rotation);
@@ -146,7 +173,9 @@ class PairView : public Component {
 /// The card behind a model, in the colours of a rarity. Answers the text of the level on its lower edge.
 Text& AddStage(Object& parent, std::string name, float x, int rarity, Color color) {
   const Sprite rays = Resources::LoadSprite(fmt::format("Images/Rarity/Background/background-rarity-{}", rarity));
-  Object& stage = AddImage(parent, "stage", At({x, 180}, {288, 360}), rays).object;
+  const Vec2 place = IsWide() ? Vec2(kWidePairX + x * kWideScale, kWideCardY) : Vec2(x, 180);
+  Object& stage = AddImage(parent, "stage", At(place, {288, 360}), rays).object;
+  if (IsWide()) stage.SetLocalScale(kWideScale);
   Object& card = kit::Card(stage, "level", At(Anchor::Bottom, {0, 2}, {170, 64}), color).object;
   kit::Heading(card, "label", At({-34, 2}, {70, 44}), "Lvl.", 32);
   return kit::Heading(card, std::move(name), At({36, 2}, {70, 44}), "", 38);
@@ -163,17 +192,19 @@ Template ProductEvolveTemplate() {
     auto& panel = root.Add<ProductEvolve>();
     panel.productUpgrade = ProductUpgrade::sharedInstance;
     panel.btncrossCall = page.close;
-    panel.txtOwnedBucks =
-        kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -22}, {196, 46}), kit::Icon("coin"));
+    panel.txtOwnedBucks = kit::Pill(page.content, "coins", "txtOwnedBucks",
+                                    At(Anchor::Top, {IsWide() ? kWideStatsX : 0, -22}, {196, 46}), kit::Icon("coin"));
     panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
     panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
-    kit::Pulse(kit::Picture(column, "arrow", At({0, 2}, {84, 84}), kit::Icon("evolve"))
+    const Vec2 arrow = IsWide() ? Vec2(kWidePairX, kWideCardY - 178 * kWideScale) : Vec2(0, 2);
+    kit::Pulse(kit::Picture(column, "arrow", At(arrow, {84, 84}), kit::Icon("evolve"))
                    .object.SetLocalRotation(Euler(0, 0, -90)),
                0.12f);
     AddStatsTable(panel, column);
 
-    KitButton& evolve = kit::PushButton(column, "btnEvolve", At({0, -444}, {340, 108}),
-                                        {.label = " ", .icon = "coin", .color = theme::kCoins});
+    KitButton& evolve =
+        kit::PushButton(column, "btnEvolve", At(IsWide() ? Vec2(kWideStatsX, -220) : Vec2(0, -444), {340, 108}),
+                        {.label = " ", .icon = "coin", .color = theme::kCoins});
     panel.btnEvolve = evolve;
     panel.txtBucksCost = evolve.label;
     evolve.label->object.name = "txtBucksCost";

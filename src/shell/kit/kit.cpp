@@ -85,6 +85,26 @@ class Breather : public Component {
   float shown = 0;
 };
 
+class HeightFitter : public Component {
+ public:
+  HeightFitter(Object& design, float overhang, float margin) : design(design), overhang(overhang), margin(margin) {}
+
+ private:
+  void OnEnable() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+  void Fit() {
+    if (!design) return;
+    const float room = object.Parent()->Require<Rect>().Size().y - 2 * margin;
+    const float height = design->Require<Rect>().Size().y + 2 * overhang;
+    const float scale = room > 0 && height > 0 ? std::min(1.0f, room / height) : 1;
+    if (object.LocalScale().x != scale) object.SetLocalScale(scale);
+  }
+
+  Ref<Object> design;
+  float overhang;
+  float margin;
+};
+
 }  // namespace
 
 Template ScreenTemplate(std::string name, std::function<void(Object&)> build) {
@@ -223,10 +243,17 @@ Image& Backdrop(Object& parent, float opacity) {
   return backdrop;
 }
 
+void FitHeight(Object& target, Object& design, float overhang, float margin) {
+  target.Add<HeightFitter>(design, overhang, margin);
+}
+
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon) {
+  constexpr float kRibbonAbove = 42;
   Backdrop(root);
-  Object& panel = Panel(root, "panel", At({}, size)).object;
-  Ribbon(panel, At(Anchor::Top, {0, -2}, {size.x - 216, 84}), std::move(title), ribbon);
+  Object& room = AddRect(root, "room", Fill());
+  Object& panel = Panel(room, "panel", At({}, size)).object;
+  FitHeight(room, panel, kRibbonAbove);
+  Ribbon(panel, At(Anchor::Top, {0, -2}, {std::min(size.x - 216, 560.0f), 84}), std::move(title), ribbon);
   PopIn(panel);
   return panel;
 }

@@ -66,10 +66,16 @@ Image& Bar(Object& parent, std::string name, std::string fillName, const Place& 
 /// A small coloured capsule with a word or a number, such as a level or "NEW".
 Text& Badge(Object& parent, std::string name, const Place& place, std::string text, Color color = theme::kDanger);
 
+/// Scales `target`, which fills its parent, down about its middle until `design`, a child of it, fits the parent's
+/// height with `overhang` above and below it and `margin` to spare: an upright design on a wide screen. It never
+/// grows it.
+void FitHeight(Object& target, Object& design, float overhang, float margin = 12);
+
 /// Dims and blocks everything under the parent's rectangle.
 Image& Backdrop(Object& parent, float opacity = 0.72f);
 /// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units
-/// free.
+/// free. The panel lies in `room`, which shrinks it where the screen is lower than the panel and its ribbon; a panel
+/// that can be lower, such as one around a list, may be given a height that follows the screen's instead.
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
 /// An opaque picture of Images/Backdrops that fills and blocks the parent.
 Image& Sea(Object& parent, std::string_view backdrop = "reef");
