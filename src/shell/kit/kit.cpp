@@ -1,6 +1,7 @@
 #include "shell/kit/kit.h"
 
 #include "engine/render/texture.h"
+#include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "services/prompts/notch_fix.h"
 
@@ -295,9 +296,12 @@ Object& Mascot(Object& parent, std::string name, const Place& place, std::string
 }
 
 Object& MascotTip(Object& page, std::string name, std::string words) {
-  Object& tip = AddRect(page, std::move(name), At(Anchor::Bottom, {0, 320}, {}));
-  Mascot(tip, "mascot", At({-50, -70}, {400, 313}), "crowned");
-  Object& bubble = SpeechBubble(tip, "bubble", At({0, 140}, {520, 116}), 0.76f);
+  const bool isWide = Screen::Width() > Screen::Height();
+  Object& tip =
+      AddRect(page, std::move(name),
+              isWide ? At(Anchor::BottomRight, {-kWideTipRoom / 2 - 10, 0}, {}) : At(Anchor::Bottom, {0, 320}, {}));
+  Mascot(tip, "mascot", isWide ? At({-20, 150}, {360, 282}) : At({-50, -70}, {400, 313}), "crowned");
+  Object& bubble = SpeechBubble(tip, "bubble", isWide ? At({0, 384}, {430, 150}) : At({0, 140}, {520, 116}), 0.76f);
   Body(bubble, "words", Fill(24, 10, 24, 16), std::move(words), 30);
   PopIn(bubble, 0.2f);
   return tip;

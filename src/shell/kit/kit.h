@@ -94,8 +94,10 @@ Object& Column(Object& parent, std::string name = "column");
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt);
 /// The game's shark, drifting up and down. Its mood is "crowned" or "beaten".
 Object& Mascot(Object& parent, std::string name, const Place& place, std::string_view mood);
-/// The crowned shark saying a sentence, in the room that a short list leaves at the foot of its page.
+/// The crowned shark saying a sentence, in the room that a short list leaves at the foot of its page. A wide screen
+/// has it at the page's lower right, where a list beside it leaves `kWideTipRoom` units free.
 Object& MascotTip(Object& page, std::string name, std::string words);
+inline constexpr float kWideTipRoom = 470;
 /// Slowly turning rays, to stand behind a prize.
 Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(theme::kCoins, 0.8f));
 
