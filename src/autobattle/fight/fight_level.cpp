@@ -115,7 +115,7 @@ void BuildHud(Object& root) {
   const int battleId = AppDelegate::sharedManager().selectedBattle;
   Text& title = kit::Ribbon(root, At(Anchor::Top, {0, -52}, {380, 68}),
                             DBBattleInfo::GetBattleFromBattleId(battleId).battle_name, theme::kCoral);
-  kit::Badge(*title.object.Parent(), "number", At(Anchor::Bottom, {0, -10}, {140, 34}),
+  kit::Badge(*title.object.Parent(), "number", At(Anchor::Bottom, {0, -10}, {150, 38}),
              fmt::format("Battle {}", battleId), theme::kDeep);
 
   auto& hud = root.Add<FightDragonHud>();

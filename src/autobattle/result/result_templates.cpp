@@ -1,5 +1,6 @@
 #include "autobattle/counters.h"
 #include "autobattle/result/fight_win_loose.h"
+#include "data/app_delegate.h"
 #include "data/player/resource_list.h"
 #include "engine/ui/layout.h"
 #include "shell/kit/kit.h"
@@ -13,21 +14,24 @@ struct ResultLook {
   Color rays;
 };
 
+/// Upright, the emblem stands over the panel. A wide screen is too low for that: there it stands on the panel's left.
+Vec2 Placed(Vec2 upright, Vec2 wide) { return AppDelegate::sharedManager().isPortraitEnable ? upright : wide; }
+
 /// What both results have: the balances, an emblem on its rays, and a titled panel, which it answers.
 Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
   kit::Backdrop(result.object, 0.8f);
   Object& column = kit::Column(result.object);
-  kit::Sunburst(column, At({0, 250}, Vec2(620)), look.rays);
-  kit::PopIn(kit::Mascot(column, "emblem", At({0, 310}, {400, 313}), look.emblem));
+  kit::Sunburst(column, At(Placed({0, 250}, {-330, -20}), Vec2(620)), look.rays);
+  kit::PopIn(kit::Mascot(column, "emblem", At(Placed({0, 310}, {-330, 20}), {400, 313}), look.emblem));
 
   result.txtCoins = campaign::AddCounter(column, "txtCoins", ResourceIndex::coinsIndex, 0, 50);
   result.txtFoods = campaign::AddCounter(column, "txtFoods", ResourceIndex::foodsIndex, 1, 50);
   result.txtBucks = campaign::AddCounter(column, "txtBucks", ResourceIndex::bucksIndex, 2, 50);
   result.coinPos = campaign::IconOfCounter(*result.txtCoins);
   result.foodPos = campaign::IconOfCounter(*result.txtFoods);
-  result.xpPos = AddRect(column, "xpPos", At({0, 290}, {}));
+  result.xpPos = AddRect(column, "xpPos", At(Placed({0, 290}, {-330, 0}), {}));
 
-  Object& panel = kit::Panel(column, "panel", At({0, -130}, {570, 490})).object;
+  Object& panel = kit::Panel(column, "panel", At(Placed({0, -130}, {250, -50}), {570, 490})).object;
   kit::Ribbon(panel, At(Anchor::Top, {0, -2}, {370, 92}), look.title, look.ribbon);
   result.btnCross = kit::CloseButton(panel, "btnCross");
   return panel;
