@@ -4,8 +4,12 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
+#include "minigames/gulpfin/game_manager_gf.h"
+#include "minigames/reefbite/game_manager.h"
+#include "shell/alerts/alert_view_manager.h"
 #include "shell/hub/ui_manager.h"
 #include "support/game_test.h"
 
@@ -18,8 +22,9 @@ class Landscape : public GameTest {
  protected:
   Landscape() { game.options.window = {960, 540}; }
 
-  /// The texts in sight that are drawn lower than a player can read, or cut by the edge of the screen.
-  std::vector<std::string> Unreadable() {
+  /// The texts in sight that are drawn lower than a player can read or cut by the edge of the screen, and the buttons
+  /// that lie beyond it. A list that runs on out of sight cuts what it holds on purpose.
+  std::vector<std::string> Faults() {
     const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
     const Box screen{{-1, -1}, Screen::Size() + 1.0f};
     std::vector<std::string> faults;
@@ -28,30 +33,100 @@ class Landscape : public GameTest {
       const float height = each.capHeight * toWindow;
       if (height < kSmallestCapitals - 0.05f)
         faults.push_back(fmt::format("{} \"{}\" is {:.1f} high", each.path, each.text, height));
-      // A list runs on out of sight.
       if (!screen.Contains(each.box) && !each.label->object.GetInParent<Mask>())
         faults.push_back(fmt::format("{} \"{}\" is cut by the edge", each.path, each.text));
     }
-    if (const char* folder = std::getenv("LANDSCAPE_SHOTS")) game.Shot(fmt::format("{}/{}.png", folder, shots++));
+    for (Object* root : Scene::Current().Roots()) {
+      for (const Button* button : root->GetAllInChildren<Button>()) {
+        if (button->IsRunning() && !button->object.GetInParent<Mask>() && ui::WhyNotPressable(*button) == "off screen")
+          faults.push_back(button->object.Path() + " is off screen");
+      }
+    }
+    if (const char* folder = std::getenv("LANDSCAPE_SHOTS")) {
+      game.Shot(fmt::format("{}/{}-{:02}.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name(),
+                            shots++));
+    }
     return faults;
   }
+  void ExpectReadable(std::string_view where) { EXPECT_THAT(Faults(), testing::IsEmpty()) << "on " << where; }
+
+  void Open(Panel id) {
+    Levels::Load(0);
+    game.Wait(0.5);
+    UIManager::sharedInstance->LoadStorePanel(id);
+    game.Wait(1.5);
+  }
+  void Touch() {
+    game.Down(Screen::Size() / 2.0f);
+    game.Up();
+  }
+
   int shots = 0;
 };
 
 TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   LaunchToStartScreen();
-  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the start screen";
+  ExpectReadable("the start screen");
 
   for (const Panel id :
-       {Panel::BuyProduct, Panel::ProductUpdate, Panel::MyBook, Panel::ChooseTeam, Panel::MapDesign, Panel::BuyLand,
-        Panel::BuyFarm, Panel::OVN, Panel::Quest, Panel::LandLayout, Panel::zavBuyProduct, Panel::Evolve,
-        Panel::RewardRequest, Panel::PGBoard, Panel::ProductDetail}) {
-    Levels::Load(0);
-    game.Wait(0.5);
-    UIManager::sharedInstance->LoadStorePanel(id);
-    game.Wait(1.5);
-    EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on panel " << static_cast<int>(id);
+       {Panel::Home, Panel::BuyProduct, Panel::ProductUpdate, Panel::MyBook, Panel::ChooseTeam, Panel::MapDesign,
+        Panel::BuyLand, Panel::BuyFarm, Panel::OVN, Panel::Quest, Panel::LandLayout, Panel::zavBuyProduct,
+        Panel::Evolve, Panel::RewardRequest, Panel::PGBoard, Panel::ProductDetail}) {
+    Open(id);
+    ExpectReadable(fmt::format("panel {}", static_cast<int>(id)));
   }
+
+  Levels::Load(0);
+  game.Wait(0.5);
+  AlertViewManager::Instance->Raise(1, "Not enough coins", "Play a match to earn some.", {"OK"});
+  game.Wait(1);
+  ExpectReadable("an alert");
+}
+
+TEST_F(Landscape, TheModesAndTheirEndingsAreReadableAtArmsLength) {
+  LaunchToStartScreen();
+  for (const auto result : {Gulpfin::ResultType::Win, Gulpfin::ResultType::Lose}) {
+    Levels::Load(Gulpfin::kLevel);
+    game.Wait(1.5);
+    ExpectReadable("Gulpfin's start");
+    Touch();
+    game.Wait(3);
+    ExpectReadable("a Gulpfin match");
+    GameManagerGF::Instance->GameOver(result);
+    game.Wait(6);
+    ExpectReadable("Gulpfin's result");
+  }
+
+  for (const auto result : {ResultType::TimeOver, ResultType::KilledInAction}) {
+    Levels::Load(Reefbite2::kLevel);
+    game.Wait(1.5);
+    ExpectReadable("Reefbite's start");
+    game.Tap("btnTapToPlay");
+    game.Wait(0.1);
+    Touch();
+    game.Wait(3);
+    ExpectReadable("a Reefbite match");
+    Reefbite2::GameManager::Instance->EndGame(result);
+    game.Wait(6);
+    ExpectReadable("Reefbite's result");
+  }
+
+  Levels::Load(0);
+  game.Wait(0.5);
+  game.Tap("btnSharkIsland");
+  ASSERT_TRUE(game.WaitUntil([] { return Levels::Current() == "GameScene"; }, 5));
+  game.Wait(3);
+  ExpectReadable("the habitat");
+
+  Levels::Load(0);
+  game.Wait(0.5);
+  game.Tap("btnBattle");
+  ASSERT_TRUE(game.WaitUntil([] { return Levels::Current() == "1"; }, 5));
+  game.Wait(2);
+  ExpectReadable("a campaign battle");
+  ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnCollect") || game.CanTap("btnRetry"); }, 120));
+  game.Wait(1);
+  ExpectReadable("the battle's result");
 }
 
 }  // namespace

@@ -134,9 +134,11 @@ void AddUnderWaterWorld(GameManager& game) {
 
 void AddShowcase(GameManager& game) {
   Object& stage = Object::Create("Showcase").SetPosition(kShowcase);
-  Object& camera = stage.AddChild("uiCamera", {0, 5.5f, -14});
-  // On a wide screen the start screen's controls stand in a row below the creature, so it is seen higher up.
-  camera.LookAt(kShowcase + Vec3(0, AppDelegate::sharedManager().isPortraitEnable ? 2.2f : 1.5f, 0));
+  // A wide screen has the start screen's controls in a row below the creature and its name just above it, so there
+  // the creature is seen from a little further and higher up.
+  const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+  Object& camera = stage.AddChild("uiCamera", isWide ? Vec3(0, 6.3f, -17.5f) : Vec3(0, 5.5f, -14));
+  camera.LookAt(kShowcase + Vec3(0, isWide ? 1.4f : 2.2f, 0));
   camera.tag = "MainCamera";
   game.uiCamera = camera.Add<Camera>();
   game.uiCamera->farPlane = 600;

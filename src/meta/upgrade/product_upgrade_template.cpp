@@ -69,8 +69,8 @@ void AddHeader(ProductUpgrade& screen, Object& column) {
       kit::Pill(column, "bucks", "txtOwnedBucks", At(Anchor::Top, {226, -52}, {156, 46}), kit::Icon("bucks"));
 
   // Closer under the counters on a wide screen, where the creature stands higher.
-  const Vec2 name = IsWide() ? Vec2(0, -118) : Vec2(0, -150);
-  const float stars = IsWide() ? -172 : -214;
+  const Vec2 name = IsWide() ? Vec2(0, -114) : Vec2(0, -150);
+  const float stars = IsWide() ? -164 : -214;
   screen.txtProductName =
       kit::Heading(column, "txtProductName", At(Anchor::Top, name, {410, 76}), "", IsWide() ? 54.0f : 64.0f);
   screen.imgElement = kit::Picture(column, "imgElement", At(Anchor::Top, {-98, stars}, {44, 44}), nullptr);
