@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "data/player/resources_data.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "engine/scene/scene.h"
@@ -67,6 +68,10 @@ class Landscape : public GameTest {
 TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   LaunchToStartScreen();
   ExpectReadable("the start screen");
+  ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 5000, true);
+  while (game.TryTap("btnUpdateButton")) game.Wait(0.1);
+  game.Wait(1);
+  ExpectReadable("the start screen at the level cap");
 
   for (const Panel id :
        {Panel::Home, Panel::BuyProduct, Panel::ProductUpdate, Panel::MyBook, Panel::ChooseTeam, Panel::MapDesign,

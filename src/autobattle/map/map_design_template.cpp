@@ -13,9 +13,9 @@ ScrollView& AddMapView(Object& root, bool isPortrait) {
   if (isPortrait)
     return AddScrollView(kit::Column(root), "mapDesignScorll", Fill(), ScrollDirection::Vertical, kLength);
 
-  // Lying down, the map is enlarged until its breadth fills the screen's height.
-  constexpr float kZoom = Canvas::kReference.y / kBreadth;
-  constexpr Place kStrip{{0.5f - 0.5f / kZoom, 0.5f}, {0.5f + 0.5f / kZoom, 0.5f}, {}, {0, kBreadth}};
+  // Lying down, the map is scaled until its breadth fills the screen's height.
+  const float kZoom = Canvas::Reference().y / kBreadth;
+  const Place kStrip{{0.5f - 0.5f / kZoom, 0.5f}, {0.5f + 0.5f / kZoom, 0.5f}, {}, {0, kBreadth}};
   ScrollView& view = AddScrollView(root, "mapDesignScorll", kStrip, ScrollDirection::Horizontal, kLength);
   view.object.SetLocalScale(kZoom);
   return view;

@@ -20,7 +20,7 @@ Vec2 Placed(Vec2 upright, Vec2 wide) { return AppDelegate::sharedManager().isPor
 /// What both results have: the balances, an emblem on its rays, and a titled panel, which it answers.
 Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
   kit::Backdrop(result.object, 0.8f);
-  Object& column = kit::Column(result.object);
+  Object& column = kit::Column(result.object, "column", kit::kArrangedForWide);
   kit::Sunburst(column, At(Placed({0, 250}, {-330, -20}), Vec2(620)), look.rays);
   kit::PopIn(kit::Mascot(column, "emblem", At(Placed({0, 310}, {-330, 20}), {400, 313}), look.emblem));
 

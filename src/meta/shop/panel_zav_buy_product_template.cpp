@@ -63,7 +63,7 @@ void AddBuyButtons(PanelZAVBuyProduct& shop, Object& column) {
 void Build(Object& root) {
   root.Add<Canvas>().order = CanvasOrder::Shop;
   const kit::PageParts page = kit::Page(root, "SUMMON", "btnCross");
-  Object& column = kit::Column(root);
+  Object& column = kit::Column(root, "column", kit::kArrangedForWide);
 
   auto& shop = root.Add<PanelZAVBuyProduct>();
   shop.btnCross = page.close;

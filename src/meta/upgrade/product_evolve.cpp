@@ -186,7 +186,7 @@ Text& AddStage(Object& parent, std::string name, float x, int rarity, Color colo
 Template ProductEvolveTemplate() {
   return kit::ScreenTemplate("ProductEvolve", [](Object& root) {
     const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
-    Object& column = kit::Column(root);
+    Object& column = kit::Column(root, "column", kit::kArrangedForWide);
     root.Add<PairView>();
 
     auto& panel = root.Add<ProductEvolve>();

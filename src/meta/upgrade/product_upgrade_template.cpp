@@ -154,7 +154,7 @@ void AddNotices(ProductUpgrade& screen, Object& column) {
 Template ProductUpgradeTemplate() {
   return kit::ScreenTemplate("ProductUpgrade", [](Object& root) {
     auto& screen = root.Add<ProductUpgrade>();
-    Object& column = kit::Column(root);
+    Object& column = kit::Column(root, "column", kit::kArrangedForWide);
     AddHeader(screen, column);
     AddOwnedView(screen, column);
     AddBuyView(screen, column);

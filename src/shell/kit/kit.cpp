@@ -269,14 +269,21 @@ Image& Sea(Object& parent, std::string_view backdrop) {
 PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop) {
   constexpr float kHeaderHeight = 128;
   Sea(root, backdrop);
-  Object& column = Column(root);
+  Object& column = Column(root, "column", kArrangedForWide);
   return {AddRect(column, "content", Fill(0, kHeaderHeight, 0, 0)),
           Ribbon(column, At(Anchor::Top, {0, -62}, {360, 84}), std::move(title), theme::kCoral),
           CloseButton(column, std::move(closeName), At(Anchor::TopRight, {-54, -62}, {72, 76}))};
 }
 
-Object& Column(Object& parent, std::string name) {
-  return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
+Object& Column(Object& parent, std::string name, bool arrangedForWide) {
+  const bool isWide = Screen::Width() > Screen::Height();
+  if (!isWide || arrangedForWide) {
+    return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
+  }
+  Object& room = AddRect(parent, "upright");
+  Object& column = AddRect(room, std::move(name), At({}, Canvas::kReference));
+  FitHeight(room, column, 0, 0);
+  return column;
 }
 
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt) {

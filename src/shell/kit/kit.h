@@ -81,15 +81,17 @@ Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme:
 Image& Sea(Object& parent, std::string_view backdrop = "reef");
 /// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
 struct PageParts {
-  /// The reference's width and the screen's height, below the title.
+  /// The upright reference's width and the screen's height, below the title, at full size on a wide screen too.
   Object& content;
   Text& title;
   KitButton& close;
 };
 PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop = "reef");
-/// A column as wide as the reference and as high as the parent, which keeps a portrait design together on a wide
-/// screen.
-Object& Column(Object& parent, std::string name = "column");
+/// A column as wide as the upright reference and as high as the parent, which keeps an upright design together on a
+/// wide screen: there it is as high as the upright reference, shrunk to the parent's height, unless the design is
+/// `arrangedForWide` and places itself in the parent's height at full size.
+Object& Column(Object& parent, std::string name = "column", bool arrangedForWide = false);
+inline constexpr bool kArrangedForWide = true;
 /// A panel with a tail, which hangs from its lower edge at that share of its width.
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt);
 /// The game's shark, drifting up and down. Its mood is "crowned" or "beaten".
