@@ -137,7 +137,8 @@ void BuildBoard(Object& root) {
 }  // namespace
 
 PgBoardSO PgBoardSO::Load() {
-  return {kit::ScreenTemplate("PGBoard", BuildBoard), PictureTemplate("keyIconPrefab", 110, kit::Icon("key"))};
+  return {kit::ScreenTemplate("PGBoard", BuildBoard, kit::kArrangedForWide),
+          PictureTemplate("keyIconPrefab", 110, kit::Icon("key"))};
 }
 
 Object& PgBoardLoader::GetPgBoard(Object& parent) const {

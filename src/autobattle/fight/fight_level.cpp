@@ -134,7 +134,7 @@ void BuildFightLevel() {
   manager.music->clip = Resources::LoadSound("Sounds/Battle/bg");
   manager.music->loops = true;
   manager.fightDragonAutoPrefabs = {"FightDragonAuto", BuildBattle};
-  manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud);
+  manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud, kit::kArrangedForWide);
   manager.panelLoadingPrefab = LoadingPanelTemplate();
   manager.resourceClaimAnimPrefab = ResourceClaimAnimationTemplate();
   for (const Vec2& place : IsWide() ? kWideFormation : kFormation) {

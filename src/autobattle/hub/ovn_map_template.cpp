@@ -50,30 +50,33 @@ Object& AddIdleReward(Object& page, OVNMap& hub) {
 }  // namespace
 
 Template OVNMapTemplate() {
-  return kit::ScreenTemplate("OVNMap", [](Object& root) {
-    auto& hub = root.Add<OVNMap>();
-    const auto [page, title, close] = kit::Page(root, "", "btnCross");
-    title.object.name = "textAutoBattle";
-    hub.textAutoBattle = title;
-    close.OnClick(hub, &OVNMap::CrossCallBack);
+  return kit::ScreenTemplate(
+      "OVNMap",
+      [](Object& root) {
+        auto& hub = root.Add<OVNMap>();
+        const auto [page, title, close] = kit::Page(root, "", "btnCross");
+        title.object.name = "textAutoBattle";
+        hub.textAutoBattle = title;
+        close.OnClick(hub, &OVNMap::CrossCallBack);
 
-    hub.textOwnedXP = campaign::AddCounter(page, "textOwnedXP", ResourceIndex::xpIndex, 0, 40);
-    hub.textOwnedCoin = campaign::AddCounter(page, "textOwnedCoin", ResourceIndex::coinsIndex, 1, 40);
-    hub.textOwnedFood = campaign::AddCounter(page, "textOwnedFood", ResourceIndex::foodsIndex, 2, 40);
-    hub.SimAuto = AddIdleReward(page, hub);
+        hub.textOwnedXP = campaign::AddCounter(page, "textOwnedXP", ResourceIndex::xpIndex, 0, 40);
+        hub.textOwnedCoin = campaign::AddCounter(page, "textOwnedCoin", ResourceIndex::coinsIndex, 1, 40);
+        hub.textOwnedFood = campaign::AddCounter(page, "textOwnedFood", ResourceIndex::foodsIndex, 2, 40);
+        hub.SimAuto = AddIdleReward(page, hub);
 
-    const bool isWide = IsWide();
-    const Vec2 levelUp = isWide ? Vec2(kWideRight - 110, 92) : Vec2(-238, 118);
-    const Vec2 summon = isWide ? Vec2(kWideRight + 110, 92) : Vec2(238, 118);
-    const Vec2 battle = isWide ? Vec2(kWideRight, 226) : Vec2(0, 114);
-    kit::PushButton(page, "btnLevelUp", At(Anchor::Bottom, levelUp, Vec2(112)),
-                    {.icon = "upgrade", .caption = "Level up"})
-        .OnClick(hub, &OVNMap::LevelUpCallback);
-    kit::PushButton(page, "btnSummon", At(Anchor::Bottom, summon, Vec2(112)), {.icon = "egg", .caption = "Summon"})
-        .OnClick(hub, &OVNMap::SummonCallback);
-    Button& next = kit::PushButton(page, "btnNextBattle", At(Anchor::Bottom, battle, {316, 120}),
-                                   {.label = "BATTLE", .icon = "map", .color = theme::kGo});
-    next.OnClick(hub, &OVNMap::NextBattleCallback);
-    kit::Pulse(next.object, 0.04f);
-  });
+        const bool isWide = IsWide();
+        const Vec2 levelUp = isWide ? Vec2(kWideRight - 110, 92) : Vec2(-238, 118);
+        const Vec2 summon = isWide ? Vec2(kWideRight + 110, 92) : Vec2(238, 118);
+        const Vec2 battle = isWide ? Vec2(kWideRight, 226) : Vec2(0, 114);
+        kit::PushButton(page, "btnLevelUp", At(Anchor::Bottom, levelUp, Vec2(112)),
+                        {.icon = "upgrade", .caption = "Level up"})
+            .OnClick(hub, &OVNMap::LevelUpCallback);
+        kit::PushButton(page, "btnSummon", At(Anchor::Bottom, summon, Vec2(112)), {.icon = "egg", .caption = "Summon"})
+            .OnClick(hub, &OVNMap::SummonCallback);
+        Button& next = kit::PushButton(page, "btnNextBattle", At(Anchor::Bottom, battle, {316, 120}),
+                                       {.label = "BATTLE", .icon = "map", .color = theme::kGo});
+        next.OnClick(hub, &OVNMap::NextBattleCallback);
+        kit::Pulse(next.object, 0.04f);
+      },
+      kit::kArrangedForWide);
 }

@@ -46,29 +46,36 @@ void BuildRewardRow(Object& root) {
 }  // namespace
 
 Template FightWinTemplate() {
-  return kit::ScreenTemplate("FightWinLoose", [](Object& root) {
-    auto& result = root.Add<FightWinLoose>();
-    Object& panel = AddResultFrame(result, {"VICTORY!", "crowned", theme::kGo, WithAlpha(theme::kCoins, 0.8f)});
-    kit::Body(panel, "txtRewards", At({0, 160}, {400, 40}), "Your rewards", 30);
-    kit::Plate(panel, "well", At({0, 26}, {514, 210}), theme::kInset, 28);
-    result.menuReward = AddRow(panel, "menuReward", At({0, 26}, {514, 210}), 6).object;
-    result.winRewardPrefab = {"reward", BuildRewardRow};
-    result.btnCollect = kit::PushButton(panel, "btnCollect", At({0, -156}, {360, 108}),
-                                        {.label = "COLLECT", .icon = "gift", .color = theme::kGo});
-    kit::Pulse(result.btnCollect->object);
-  });
+  return kit::ScreenTemplate(
+      "FightWinLoose",
+      [](Object& root) {
+        auto& result = root.Add<FightWinLoose>();
+        Object& panel = AddResultFrame(result, {"VICTORY!", "crowned", theme::kGo, WithAlpha(theme::kCoins, 0.8f)});
+        kit::Body(panel, "txtRewards", At({0, 160}, {400, 40}), "Your rewards", 30);
+        kit::Plate(panel, "well", At({0, 26}, {514, 210}), theme::kInset, 28);
+        result.menuReward = AddRow(panel, "menuReward", At({0, 26}, {514, 210}), 6).object;
+        result.winRewardPrefab = {"reward", BuildRewardRow};
+        result.btnCollect = kit::PushButton(panel, "btnCollect", At({0, -156}, {360, 108}),
+                                            {.label = "COLLECT", .icon = "gift", .color = theme::kGo});
+        kit::Pulse(result.btnCollect->object);
+      },
+      kit::kArrangedForWide);
 }
 
 Template FightLooseTemplate() {
-  return kit::ScreenTemplate("FightWinLoose", [](Object& root) {
-    auto& result = root.Add<FightWinLoose>();
-    Object& panel = AddResultFrame(result, {"DEFEAT", "beaten", theme::kDanger, WithAlpha(theme::kPlain, 0.3f)});
-    kit::Body(panel, "txtAdvice", At({0, 142}, {480, 76}), "Grow stronger, or bring more friends to the fight!", 30);
-    result.btnLevelUp = kit::PushButton(panel, "btnLevelUp", At({0, 36}, {400, 104}),
-                                        {.label = "LEVEL UP", .icon = "power", .color = theme::kGo});
-    kit::Pulse(result.btnLevelUp->object);
-    result.btnSummon = kit::PushButton(panel, "btnSummon", At({0, -78}, {400, 92}),
-                                       {.label = "SUMMON", .icon = "egg", .color = theme::kCoins});
-    result.btnRetry = kit::QuietButton(panel, "btnRetry", At({0, -178}, {280, 68}), "Try again later");
-  });
+  return kit::ScreenTemplate(
+      "FightWinLoose",
+      [](Object& root) {
+        auto& result = root.Add<FightWinLoose>();
+        Object& panel = AddResultFrame(result, {"DEFEAT", "beaten", theme::kDanger, WithAlpha(theme::kPlain, 0.3f)});
+        kit::Body(panel, "txtAdvice", At({0, 142}, {480, 76}), "Grow stronger, or bring more friends to the fight!",
+                  30);
+        result.btnLevelUp = kit::PushButton(panel, "btnLevelUp", At({0, 36}, {400, 104}),
+                                            {.label = "LEVEL UP", .icon = "power", .color = theme::kGo});
+        kit::Pulse(result.btnLevelUp->object);
+        result.btnSummon = kit::PushButton(panel, "btnSummon", At({0, -78}, {400, 92}),
+                                           {.label = "SUMMON", .icon = "egg", .color = theme::kCoins});
+        result.btnRetry = kit::QuietButton(panel, "btnRetry", At({0, -178}, {280, 68}), "Try again later");
+      },
+      kit::kArrangedForWide);
 }

@@ -63,20 +63,24 @@ Hud AddHud() {
 }
 
 Template EggRewardPopUpTemplate() {
-  return kit::ScreenTemplate("EggRewardPopUp", [](Object& root) {
-    Object& panel = kit::Dialog(root, "GOLDEN EGG", {520, 620}, theme::kAdvert);
-    kit::Sunburst(panel, At({0, 90}, {400, 400}));
-    kit::Pulse(kit::Picture(panel, "egg", At({0, 100}, {250, 250}), HabitatPicture("Egg")).object);
-    kit::Pill(panel, "prize", "txtPrize", At({0, -80}, {230, 72}), kit::Icon("coin")).text =
-        fmt::format("+{}", EggReward::kCoins);
+  return kit::ScreenTemplate(
+      "EggRewardPopUp",
+      [](Object& root) {
+        Object& panel = kit::Dialog(root, "GOLDEN EGG", {520, 620}, theme::kAdvert);
+        kit::Sunburst(panel, At({0, 90}, {400, 400}));
+        kit::Pulse(kit::Picture(panel, "egg", At({0, 100}, {250, 250}), HabitatPicture("Egg")).object);
+        kit::Pill(panel, "prize", "txtPrize", At({0, -80}, {230, 72}), kit::Icon("coin")).text =
+            fmt::format("+{}", EggReward::kCoins);
 
-    auto& popUp = root.Add<EggRewardPopUp>();
-    popUp._btnClaim = kit::PushButton(panel, "btnClaim", At(Anchor::Bottom, {0, 100}, {360, 108}),
-                                      {.label = "CLAIM", .icon = "advert", .color = theme::kAdvert});
-    popUp._btnCross = kit::CloseButton(panel, "btnCross");
-    popUp._btnNoThanks = kit::QuietButton(panel, "btnNoThanks", At(Anchor::Bottom, {0, -60}, {260, 64}), "No Thanks");
-    popUp._btnNoThanks->object.SetActive(false);
-  });
+        auto& popUp = root.Add<EggRewardPopUp>();
+        popUp._btnClaim = kit::PushButton(panel, "btnClaim", At(Anchor::Bottom, {0, 100}, {360, 108}),
+                                          {.label = "CLAIM", .icon = "advert", .color = theme::kAdvert});
+        popUp._btnCross = kit::CloseButton(panel, "btnCross");
+        popUp._btnNoThanks =
+            kit::QuietButton(panel, "btnNoThanks", At(Anchor::Bottom, {0, -60}, {260, 64}), "No Thanks");
+        popUp._btnNoThanks->object.SetActive(false);
+      },
+      kit::kArrangedForWide);
 }
 
 }  // namespace _Emberwood::Scripts

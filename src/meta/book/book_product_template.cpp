@@ -53,19 +53,22 @@ void AddProgress(Object& content) {
 }  // namespace
 
 Template BookProductTemplate() {
-  return kit::ScreenTemplate("BookProduct", [](Object& root) {
-    auto& book = root.Add<BookProduct>();
-    const kit::PageParts page = kit::Page(root, "COLLECTION", "crossButton");
-    book.crossButton = page.close;
-    AddProgress(page.content);
-    const bool hasTip = std::ssize(AppDelegate::sharedManager().allProductData) <= CardsPerRow();
-    if (hasTip) kit::MascotTip(root, "tip", "Find more creatures in the shop, in chests and in gifts!");
-    const float tipRoom = hasTip && !IsPortrait() ? kit::kWideTipRoom : 0;
-    book.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 180, tipRoom, IsPortrait() ? 0 : 12));
-    book.myScroller->padding = IsPortrait() ? 8 : 40;
-    book.myScroller->centresShortContent = !IsPortrait();
-    book.bookItemGridViewPrefabs = {"BookItemGridView", BuildRow};
-    book.rowSize = RowSize();
-    book.numberOfCellsPerRow = CardsPerRow();
-  });
+  return kit::ScreenTemplate(
+      "BookProduct",
+      [](Object& root) {
+        auto& book = root.Add<BookProduct>();
+        const kit::PageParts page = kit::Page(root, "COLLECTION", "crossButton");
+        book.crossButton = page.close;
+        AddProgress(page.content);
+        const bool hasTip = std::ssize(AppDelegate::sharedManager().allProductData) <= CardsPerRow();
+        if (hasTip) kit::MascotTip(root, "tip", "Find more creatures in the shop, in chests and in gifts!");
+        const float tipRoom = hasTip && !IsPortrait() ? kit::kWideTipRoom : 0;
+        book.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 180, tipRoom, IsPortrait() ? 0 : 12));
+        book.myScroller->padding = IsPortrait() ? 8 : 40;
+        book.myScroller->centresShortContent = !IsPortrait();
+        book.bookItemGridViewPrefabs = {"BookItemGridView", BuildRow};
+        book.rowSize = RowSize();
+        book.numberOfCellsPerRow = CardsPerRow();
+      },
+      kit::kArrangedForWide);
 }

@@ -56,13 +56,19 @@ Shop& AddShop(Object& root, std::string title) {
 }  // namespace
 
 Template BuyProductLandTemplate() {
-  return kit::ScreenTemplate("BuyProductLand", [](Object& root) {
-    AddShop<BuyProductLand>(root, "LANDS").landItemPrefab = {"LandItem", BuildLandCard};
-  });
+  return kit::ScreenTemplate(
+      "BuyProductLand",
+      [](Object& root) {
+        AddShop<BuyProductLand>(root, "LANDS").landItemPrefab = {"LandItem", BuildLandCard};
+      },
+      kit::kArrangedForWide);
 }
 
 Template BuyFarmTemplate() {
-  return kit::ScreenTemplate("BuyFarm", [](Object& root) {
-    AddShop<BuyFarm>(root, "FARMS").farmItemPrefab = {"FarmItem", BuildFarmCard};
-  });
+  return kit::ScreenTemplate(
+      "BuyFarm",
+      [](Object& root) {
+        AddShop<BuyFarm>(root, "FARMS").farmItemPrefab = {"FarmItem", BuildFarmCard};
+      },
+      kit::kArrangedForWide);
 }

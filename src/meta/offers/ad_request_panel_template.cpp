@@ -50,9 +50,9 @@ void BuildOffer(Object& root) {
                                                {.label = "WATCH", .icon = "advert", .color = theme::kAdvert});
   kit::Pulse(offer.btnViewAdLargeButton->object);
   offer.btnCrossCallback = kit::CloseButton(panel, "btnCrossCallback");
-  offer.RewardClaimPanel = kit::ScreenTemplate("AdRewardClaim", BuildPopup);
+  offer.RewardClaimPanel = kit::ScreenTemplate("AdRewardClaim", BuildPopup, kit::kArrangedForWide);
 }
 
 }  // namespace
 
-Template AdRequestPanelTemplate() { return kit::ScreenTemplate("AdRequestPanel", BuildOffer); }
+Template AdRequestPanelTemplate() { return kit::ScreenTemplate("AdRequestPanel", BuildOffer, kit::kArrangedForWide); }

@@ -117,7 +117,7 @@ class PromptOpener : public Component {
   void Start() override {
     Listen(DataHooks::Instance().purchaseFellShort, [this] {
       object.DestroyChildren();
-      Instantiate(kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt), &object);
+      Instantiate(kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt, kit::kArrangedForWide), &object);
     });
   }
 };

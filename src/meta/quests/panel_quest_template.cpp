@@ -48,23 +48,26 @@ void BuildRow(Object& root) {
 }  // namespace
 
 Template PanelQuestTemplate() {
-  return kit::ScreenTemplate("PanelQuest", [](Object& root) {
-    Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral);
-    board.name = "questBg";
-    board.SetLocalPosition({0, -16, 0});
-    // A low screen shows fewer rows of the list rather than smaller ones.
-    if (!AppDelegate::sharedManager().isPortraitEnable)
-      board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
+  return kit::ScreenTemplate(
+      "PanelQuest",
+      [](Object& root) {
+        Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral);
+        board.name = "questBg";
+        board.SetLocalPosition({0, -16, 0});
+        // A low screen shows fewer rows of the list rather than smaller ones.
+        if (!AppDelegate::sharedManager().isPortraitEnable)
+          board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
 
-    auto& panel = root.Add<PanelQuest>();
-    panel.questBg = board;
-    panel.txtTotalCoins =
-        kit::Pill(board, "balance", "txtTotalCoins", At(Anchor::Top, {0, -78}, {200, 46}), kit::Icon("coin"));
-    panel.imgTotalCoins = board.Find("balance")->Find("icon");
-    panel.myScoller = AddRecyclingList(board, "myScoller", Fill(10, 112, 10, 22));
-    panel.myScoller->spacing = 8;
-    panel.myScoller->padding = 4;
-    panel.questItemPrefabs = {"QuestItem", BuildRow};
-    panel.btnCross = kit::CloseButton(board, "btnCross", At(Anchor::TopRight, {-28, -14}, {72, 76}));
-  });
+        auto& panel = root.Add<PanelQuest>();
+        panel.questBg = board;
+        panel.txtTotalCoins =
+            kit::Pill(board, "balance", "txtTotalCoins", At(Anchor::Top, {0, -78}, {200, 46}), kit::Icon("coin"));
+        panel.imgTotalCoins = board.Find("balance")->Find("icon");
+        panel.myScoller = AddRecyclingList(board, "myScoller", Fill(10, 112, 10, 22));
+        panel.myScoller->spacing = 8;
+        panel.myScoller->padding = 4;
+        panel.questItemPrefabs = {"QuestItem", BuildRow};
+        panel.btnCross = kit::CloseButton(board, "btnCross", At(Anchor::TopRight, {-28, -14}, {72, 76}));
+      },
+      kit::kArrangedForWide);
 }

@@ -84,4 +84,4 @@ void Build(Object& root) {
 
 }  // namespace
 
-Template BuyProductTemplate() { return kit::ScreenTemplate("BuyProduct", Build); }
+Template BuyProductTemplate() { return kit::ScreenTemplate("BuyProduct", Build, kit::kArrangedForWide); }

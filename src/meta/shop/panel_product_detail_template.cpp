@@ -57,4 +57,6 @@ void Build(Object& root) {
 
 }  // namespace
 
-Template PanelProductDetailTemplate() { return kit::ScreenTemplate("PanelProductDetail", Build); }
+Template PanelProductDetailTemplate() {
+  return kit::ScreenTemplate("PanelProductDetail", Build, kit::kArrangedForWide);
+}

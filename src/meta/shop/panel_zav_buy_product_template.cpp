@@ -88,4 +88,6 @@ void Build(Object& root) {
 
 }  // namespace
 
-Template PanelZAVBuyProductTemplate() { return kit::ScreenTemplate("PanelZAVBuyProduct", Build); }
+Template PanelZAVBuyProductTemplate() {
+  return kit::ScreenTemplate("PanelZAVBuyProduct", Build, kit::kArrangedForWide);
+}

@@ -60,4 +60,4 @@ void Build(Object& root) {
 
 }  // namespace
 
-Template StartPanelTemplate() { return kit::ScreenTemplate("StartPanel", Build); }
+Template StartPanelTemplate() { return kit::ScreenTemplate("StartPanel", Build, kit::kArrangedForWide); }

@@ -184,29 +184,33 @@ Text& AddStage(Object& parent, std::string name, float x, int rarity, Color colo
 }  // namespace
 
 Template ProductEvolveTemplate() {
-  return kit::ScreenTemplate("ProductEvolve", [](Object& root) {
-    const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
-    Object& column = kit::Column(root, "column", kit::kArrangedForWide);
-    root.Add<PairView>();
+  return kit::ScreenTemplate(
+      "ProductEvolve",
+      [](Object& root) {
+        const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
+        Object& column = kit::Column(root, "column", kit::kArrangedForWide);
+        root.Add<PairView>();
 
-    auto& panel = root.Add<ProductEvolve>();
-    panel.productUpgrade = ProductUpgrade::sharedInstance;
-    panel.btncrossCall = page.close;
-    panel.txtOwnedBucks = kit::Pill(page.content, "coins", "txtOwnedBucks",
-                                    At(Anchor::Top, {IsWide() ? kWideStatsX : 0, -22}, {196, 46}), kit::Icon("coin"));
-    panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
-    panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
-    const Vec2 arrow = IsWide() ? Vec2(kWidePairX, kWideCardY - 178 * kWideScale) : Vec2(0, 2);
-    kit::Pulse(kit::Picture(column, "arrow", At(arrow, {84, 84}), kit::Icon("evolve"))
-                   .object.SetLocalRotation(Euler(0, 0, -90)),
-               0.12f);
-    AddStatsTable(panel, column);
+        auto& panel = root.Add<ProductEvolve>();
+        panel.productUpgrade = ProductUpgrade::sharedInstance;
+        panel.btncrossCall = page.close;
+        panel.txtOwnedBucks =
+            kit::Pill(page.content, "coins", "txtOwnedBucks",
+                      At(Anchor::Top, {IsWide() ? kWideStatsX : 0, -22}, {196, 46}), kit::Icon("coin"));
+        panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
+        panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
+        const Vec2 arrow = IsWide() ? Vec2(kWidePairX, kWideCardY - 178 * kWideScale) : Vec2(0, 2);
+        kit::Pulse(kit::Picture(column, "arrow", At(arrow, {84, 84}), kit::Icon("evolve"))
+                       .object.SetLocalRotation(Euler(0, 0, -90)),
+                   0.12f);
+        AddStatsTable(panel, column);
 
-    KitButton& evolve =
-        kit::PushButton(column, "btnEvolve", At(IsWide() ? Vec2(kWideStatsX, -220) : Vec2(0, -444), {340, 108}),
-                        {.label = " ", .icon = "coin", .color = theme::kCoins});
-    panel.btnEvolve = evolve;
-    panel.txtBucksCost = evolve.label;
-    evolve.label->object.name = "txtBucksCost";
-  });
+        KitButton& evolve =
+            kit::PushButton(column, "btnEvolve", At(IsWide() ? Vec2(kWideStatsX, -220) : Vec2(0, -444), {340, 108}),
+                            {.label = " ", .icon = "coin", .color = theme::kCoins});
+        panel.btnEvolve = evolve;
+        panel.txtBucksCost = evolve.label;
+        evolve.label->object.name = "txtBucksCost";
+      },
+      kit::kArrangedForWide);
 }

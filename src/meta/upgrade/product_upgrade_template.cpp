@@ -152,13 +152,16 @@ void AddNotices(ProductUpgrade& screen, Object& column) {
 }  // namespace
 
 Template ProductUpgradeTemplate() {
-  return kit::ScreenTemplate("ProductUpgrade", [](Object& root) {
-    auto& screen = root.Add<ProductUpgrade>();
-    Object& column = kit::Column(root, "column", kit::kArrangedForWide);
-    AddHeader(screen, column);
-    AddOwnedView(screen, column);
-    AddBuyView(screen, column);
-    AddNotices(screen, column);
-    AddStrip(screen, column);
-  });
+  return kit::ScreenTemplate(
+      "ProductUpgrade",
+      [](Object& root) {
+        auto& screen = root.Add<ProductUpgrade>();
+        Object& column = kit::Column(root, "column", kit::kArrangedForWide);
+        AddHeader(screen, column);
+        AddOwnedView(screen, column);
+        AddBuyView(screen, column);
+        AddNotices(screen, column);
+        AddStrip(screen, column);
+      },
+      kit::kArrangedForWide);
 }

@@ -106,11 +106,23 @@ class HeightFitter : public Component {
   float margin;
 };
 
+/// Makes a root that fills a low parent as high as the upright reference, and shrinks it to fit.
+void KeepUpright(Rect& root) {
+  const Vec2 room = root.object.Parent() ? root.object.Parent()->Require<Rect>().Size() : Vec2(0);
+  if (!(room.y > 0) || room.y >= Canvas::kReference.y) return;
+
+  const float growth = Canvas::kReference.y / room.y;
+  root.SetPlace({Anchor::BottomLeft, Anchor::TopRight, {}, room * (growth - 1)});
+  root.object.SetLocalScale(1 / growth);
+}
+
 }  // namespace
 
-Template ScreenTemplate(std::string name, std::function<void(Object&)> build) {
-  return {std::move(name), [build = std::move(build)](Object& root) {
-            root.Add<Rect>().SetPlace(Fill());
+Template ScreenTemplate(std::string name, std::function<void(Object&)> build, bool arrangedForWide) {
+  return {std::move(name), [build = std::move(build), arrangedForWide](Object& root) {
+            Rect& rect = root.Add<Rect>();
+            rect.SetPlace(Fill());
+            if (!arrangedForWide) KeepUpright(rect);
             if (!root.GetInParent<Marlo::NotchFix>()) root.Add<Marlo::NotchFix>();
             build(root);
           }};
@@ -276,8 +288,8 @@ PageParts Page(Object& root, std::string title, std::string closeName, std::stri
 }
 
 Object& Column(Object& parent, std::string name, bool arrangedForWide) {
-  const bool isWide = Screen::Width() > Screen::Height();
-  if (!isWide || arrangedForWide) {
+  const bool isLow = parent.Require<Rect>().Size().y < Canvas::kReference.y;
+  if (!isLow || arrangedForWide) {
     return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
   }
   Object& room = AddRect(parent, "upright");

@@ -14,8 +14,13 @@
 /// answers the component that the screen will want to keep.
 namespace kit {
 
+/// Whether a design places itself on a wide screen as well as on an upright one.
+inline constexpr bool kArrangedForWide = true;
+
 /// The template of a panel: `build` fills a root that covers the safe area of the screen. Name it after its class.
-Template ScreenTemplate(std::string name, std::function<void(Object&)> build);
+/// A design that is not `arrangedForWide` is kept together on a screen lower than the upright reference: its root is
+/// as high as the reference there, and shrunk to the screen's height.
+Template ScreenTemplate(std::string name, std::function<void(Object&)> build, bool arrangedForWide = false);
 
 /// A picture of Images/Icons.
 Sprite Icon(std::string_view name);
@@ -87,11 +92,10 @@ struct PageParts {
   KitButton& close;
 };
 PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop = "reef");
-/// A column as wide as the upright reference and as high as the parent, which keeps an upright design together on a
-/// wide screen: there it is as high as the upright reference, shrunk to the parent's height, unless the design is
+/// A column as wide as the upright reference and as high as the parent. In a parent lower than the reference it keeps
+/// an upright design together, as high as the reference and shrunk to the parent's height, unless the design is
 /// `arrangedForWide` and places itself in the parent's height at full size.
 Object& Column(Object& parent, std::string name = "column", bool arrangedForWide = false);
-inline constexpr bool kArrangedForWide = true;
 /// A panel with a tail, which hangs from its lower edge at that share of its width.
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt);
 /// The game's shark, drifting up and down. Its mood is "crowned" or "beaten".
