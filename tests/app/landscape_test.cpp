@@ -88,8 +88,11 @@ TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   ExpectReadable("an alert");
 }
 
-TEST_F(Landscape, TheModesAndTheirEndingsAreReadableAtArmsLength) {
+TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
   LaunchToStartScreen();
+  game.Tap("btnPlayMultiple");
+  game.Wait(5);
+  ExpectReadable("an arena match");
   for (const auto result : {Gulpfin::ResultType::Win, Gulpfin::ResultType::Lose}) {
     Levels::Load(Gulpfin::kLevel);
     game.Wait(1.5);
