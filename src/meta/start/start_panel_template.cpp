@@ -39,8 +39,10 @@ void AddPlayButtons(StartPanel& panel) {
 
 void Build(Object& root) {
   auto& panel = root.Add<StartPanel>();
+  // Behind the controls, which stand lower on a wide screen.
+  const Place shade = AppDelegate::sharedManager().isPortraitEnable ? Across(0, 230, 460) : Across(0, 150, 300);
   panel.imgBackground =
-      AddImage(root, "imgBackground", Across(0, 230, 460), Resources::LoadSprite("Images/Kit/shade"), Rgb(0x0858C0));
+      AddImage(root, "imgBackground", shade, Resources::LoadSprite("Images/Kit/shade"), Rgb(0x0858C0));
   AddPlayButtons(panel);
 
   panel.btnBuyProduct = AddSideButton(root, "btnBuyProduct", -1, 0, {.icon = "shop", .caption = "Shop"});
