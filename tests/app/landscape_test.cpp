@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "data/player/resources_data.h"
 #include "engine/scene/input.h"
@@ -93,30 +94,38 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
   game.Tap("btnPlayMultiple");
   game.Wait(5);
   ExpectReadable("an arena match");
-  for (const auto result : {Gulpfin::ResultType::Win, Gulpfin::ResultType::Lose}) {
-    Levels::Load(Gulpfin::kLevel);
-    game.Wait(1.5);
-    ExpectReadable("Gulpfin's start");
-    Touch();
-    game.Wait(3);
-    ExpectReadable("a Gulpfin match");
-    GameManagerGF::Instance->GameOver(result);
-    game.Wait(6);
-    ExpectReadable("Gulpfin's result");
-  }
-
-  for (const auto result : {ResultType::TimeOver, ResultType::KilledInAction}) {
-    Levels::Load(Reefbite2::kLevel);
-    game.Wait(1.5);
-    ExpectReadable("Reefbite's start");
-    game.Tap("btnTapToPlay");
-    game.Wait(0.1);
-    Touch();
-    game.Wait(3);
-    ExpectReadable("a Reefbite match");
-    Reefbite2::GameManager::Instance->EndGame(result);
-    game.Wait(6);
-    ExpectReadable("Reefbite's result");
+  // Each mini-game's start, its play, and the result panels of a win and of a loss.
+  struct MiniGame {
+    std::string name;
+    const char* level;
+    std::function<void()> start;
+    std::function<void(bool)> end;
+  };
+  const MiniGame kMiniGames[]{
+      {"Gulpfin", Gulpfin::kLevel, [this] { Touch(); },
+       [](bool won) { GameManagerGF::Instance->GameOver(won ? Gulpfin::ResultType::Win : Gulpfin::ResultType::Lose); }},
+      {"Reefbite", Reefbite2::kLevel,
+       [this] {
+         game.Tap("btnTapToPlay");
+         game.Wait(0.1);
+         Touch();
+       },
+       [](bool won) {
+         Reefbite2::GameManager::Instance->EndGame(won ? ResultType::TimeOver : ResultType::KilledInAction);
+       }},
+  };
+  for (const MiniGame& each : kMiniGames) {
+    for (const bool won : {true, false}) {
+      Levels::Load(each.level);
+      game.Wait(1.5);
+      ExpectReadable(each.name + "'s start");
+      each.start();
+      game.Wait(3);
+      ExpectReadable(each.name + "'s match");
+      each.end(won);
+      game.Wait(6);
+      ExpectReadable(each.name + "'s result");
+    }
   }
 
   Levels::Load(0);
