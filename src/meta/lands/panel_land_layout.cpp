@@ -16,7 +16,7 @@ constexpr int maxCount = AppDelegate::gameCountToNextLevel;
 int UnlockedMaps() { return Prefs().GetInt(Constants::levelUnderWater); }
 
 /// The islands lie to either side of the list's middle in turn.
-Vec2 Sideways() { return ByOrientation<Vec2>({-136, 0}, {0, -190}); }
+Vec2 Sideways() { return ByOrientation<Vec2>({-136, 0}, {0, -116}); }
 
 }  // namespace
 
