@@ -9,10 +9,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
+#include "meta/book/book_product.h"
 #include "minigames/gulpfin/game_manager_gf.h"
 #include "minigames/reefbite/game_manager.h"
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
 #include "support/game_test.h"
 
 namespace {
@@ -82,6 +84,13 @@ TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
     ExpectReadable(fmt::format("panel {}", static_cast<int>(id)));
   }
 
+  // A book of one page stands in the middle of its list, as its header does.
+  Open(Panel::MyBook);
+  const RecyclingList& list = *UIManager::sharedInstance->GetPanel(Panel::MyBook)->Require<BookProduct>().myScroller;
+  ASSERT_EQ(list.VisibleCells().size(), 1);
+  EXPECT_NEAR(list.VisibleCells().begin()->second->Require<Rect>().Center().x, list.object.Require<Rect>().Center().x,
+              1);
+
   Levels::Load(0);
   game.Wait(0.5);
   AlertViewManager::Instance->Raise(1, "Not enough coins", "Play a match to earn some.", {"OK"});
@@ -144,6 +153,26 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
   ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnCollect") || game.CanTap("btnRetry"); }, 120));
   game.Wait(1);
   ExpectReadable("the battle's result");
+}
+
+TEST_F(Landscape, AScreenNotArrangedForAWideOneIsShrunkWholeIntoIt) {
+  LaunchToStartScreen();
+  const Template upright = kit::ScreenTemplate("Upright", [](Object& root) {
+    Object& column = kit::Column(root);
+    AddRect(column, "top", At(Anchor::Top, {0, -50}, {100, 100}));
+    AddRect(column, "bottom", At(Anchor::Bottom, {0, 50}, {100, 100}));
+  });
+  Object& screen = Instantiate(upright, UIManager::sharedInstance->Canvas.Get());
+  game.RunFrame();
+
+  const float shrink = Canvas::ScaleFactor() * Canvas::Reference().y / Canvas::kReference.y;
+  for (const char* corner : {"top", "bottom"}) {
+    const Object& square = *screen.Find("column")->Find(corner);
+    EXPECT_NEAR(square.WorldScale().y, shrink, 1e-3f) << corner;
+    EXPECT_NEAR(std::abs(square.Require<Rect>().Center().y - Screen::Height() / 2), Screen::Height() / 2 - 50 * shrink,
+                1)
+        << corner;
+  }
 }
 
 }  // namespace
