@@ -1,6 +1,5 @@
 #include "keys/pg_board_loader.h"
 
-#include "engine/scene/input.h"
 #include "keys/pg_board.h"
 #include "shell/canvas_order.h"
 #include "shell/creatures/render_texture_container.h"
@@ -38,12 +37,11 @@ void BuildChest(Object& root) {
 
 /// Upright, the best prize stands over the board and the keys below it. A wide screen is too low for that: there the
 /// prize stands on the left of the board and the keys on its right, a little smaller.
-bool IsWide() { return Screen::Width() > Screen::Height(); }
 constexpr float kWideSide = 420;
 constexpr float kWideScale = 0.74f;
 
 Object& Aside(Object& object, Vec2 wideAt) {
-  if (IsWide()) object.SetLocalPosition(Vec3(wideAt, 0)).SetLocalScale(kWideScale);
+  if (kit::IsWide()) object.SetLocalPosition(Vec3(wideAt, 0)).SetLocalScale(kWideScale);
   return object;
 }
 
@@ -57,7 +55,7 @@ void AddHeadline(PGBoard& board) {
   board.lblReward = kit::Heading(*board.bestRewardAmount, "lblReward", Fill(), "", 68);
 
   board.imgItemsBackBg =
-      kit::Panel(board.object, "imgItemsBackBg", At({0, IsWide() ? -6.0f : 8.0f}, {548, 560})).object;
+      kit::Panel(board.object, "imgItemsBackBg", At({0, kit::IsWide() ? -6.0f : 8.0f}, {548, 560})).object;
   kit::Ribbon(*board.imgItemsBackBg, At(Anchor::Top, {0, 4}, {330, 66}), "BEST PRIZE", theme::kCoral);
 }
 
@@ -65,7 +63,7 @@ void AddKeysAndOffers(PGBoard& board) {
   Object& root = board.object;
   Text& tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!");
   board.tapToOpen = Aside(tapToOpen.object, {kWideSide, 110});
-  if (IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({360, 120});
+  if (kit::IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({360, 120});
   board.KeyHolder = kit::Plate(root, "KeyHolder", At({0, -420}, {360, 116}), WithAlpha(theme::kInk, 0.7f), 58).object;
   Aside(*board.KeyHolder, {kWideSide, -20});
   for (int slot = 1; slot <= PGBoard::puzzleGameUnlockedKeysAmount; ++slot) {
@@ -112,7 +110,7 @@ void BuildBoard(Object& root) {
   AddHeadline(board);
   AddKeysAndOffers(board);
   // A wide screen has the counters and the way out in its corners, clear of the board.
-  Object& column = IsWide() ? root : kit::Column(root);
+  Object& column = kit::IsWide() ? root : kit::Column(root);
   board.txtResCount =
       kit::Pill(column, "coins", "txtResCount", At(Anchor::TopLeft, {104, -50}, {168, 46}), kit::Icon("coin"));
   board.CoinImage = board.txtResCount->object.Parent()->Find("icon");

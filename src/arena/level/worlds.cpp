@@ -3,10 +3,10 @@
 #include "arena/prey/prey_templates.h"
 #include "arena/scenery/sea_beach_manager.h"
 #include "arena/scenery/set_dressing.h"
-#include "data/app_delegate.h"
 #include "engine/render/decals.h"
 #include "engine/render/mesh_renderer.h"
 #include "shell/effects/effects.h"
+#include "shell/kit/kit.h"
 #include "shell/kit/theme.h"
 
 namespace {
@@ -136,7 +136,7 @@ void AddShowcase(GameManager& game) {
   Object& stage = Object::Create("Showcase").SetPosition(kShowcase);
   // A wide screen has the start screen's controls in a row below the creature and its name just above it, so there
   // the creature is seen from a little further and higher up.
-  const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+  const bool isWide = kit::IsWide();
   Object& camera = stage.AddChild("uiCamera", isWide ? Vec3(0, 6.3f, -17.5f) : Vec3(0, 5.5f, -14));
   camera.LookAt(kShowcase + Vec3(0, isWide ? 1.4f : 2.2f, 0));
   camera.tag = "MainCamera";

@@ -1,7 +1,6 @@
 #include "autobattle/counters.h"
 #include "autobattle/hub/ovn_map.h"
 #include "autobattle/hub/sim_auto_reward.h"
-#include "data/app_delegate.h"
 #include "data/player/resource_utility.h"
 #include "shell/kit/kit.h"
 
@@ -9,19 +8,19 @@ namespace {
 
 /// Upright, the reward stands over the three buttons, its claim inside it. A wide screen is too low for that: there the
 /// reward stands on the left and the claim over the buttons on the right.
-bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 constexpr Vec2 kWidePanel{-262, -30};
 constexpr float kWideRight = 300;
 
 Text& AddAmount(Object& panel, std::string name, int resourceId, float x) {
-  Object& well = kit::Plate(panel, "well", At({x, IsWide() ? -112.0f : -56.0f}, {164, 150}), theme::kInset, 26).object;
+  Object& well =
+      kit::Plate(panel, "well", At({x, kit::IsWide() ? -112.0f : -56.0f}, {164, 150}), theme::kInset, 26).object;
   Text& amount = kit::Heading(well, std::move(name), Across(0, 32, 46, 10), "0", 38);
   kit::Picture(amount.object, "icon", At({0, 68}, Vec2(84)), ResourceUtility::ResourceImageGetter(resourceId));
   return amount;
 }
 
 Object& AddIdleReward(Object& page, OVNMap& hub) {
-  const bool isWide = IsWide();
+  const bool isWide = kit::IsWide();
   Object& panel = kit::Panel(page, "SimAuto", isWide ? At(kWidePanel, {588, 420}) : At({0, 54}, {588, 650})).object;
   kit::Picture(panel, "picture", isWide ? At({0, 100}, {500, 180}) : At({0, 200}, {548, 212}),
                Resources::LoadSprite("Images/Fight/idle-treasure"));
@@ -64,7 +63,7 @@ Template OVNMapTemplate() {
         hub.textOwnedFood = campaign::AddCounter(page, "textOwnedFood", ResourceIndex::foodsIndex, 2, 40);
         hub.SimAuto = AddIdleReward(page, hub);
 
-        const bool isWide = IsWide();
+        const bool isWide = kit::IsWide();
         const Vec2 levelUp = isWide ? Vec2(kWideRight - 110, 92) : Vec2(-238, 118);
         const Vec2 summon = isWide ? Vec2(kWideRight + 110, 92) : Vec2(238, 118);
         const Vec2 battle = isWide ? Vec2(kWideRight, 226) : Vec2(0, 114);

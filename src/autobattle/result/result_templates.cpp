@@ -1,6 +1,5 @@
 #include "autobattle/counters.h"
 #include "autobattle/result/fight_win_loose.h"
-#include "data/app_delegate.h"
 #include "data/player/resource_list.h"
 #include "engine/ui/layout.h"
 #include "shell/kit/kit.h"
@@ -15,7 +14,7 @@ struct ResultLook {
 };
 
 /// Upright, the emblem stands over the panel. A wide screen is too low for that: there it stands on the panel's left.
-Vec2 Placed(Vec2 upright, Vec2 wide) { return AppDelegate::sharedManager().isPortraitEnable ? upright : wide; }
+Vec2 Placed(Vec2 upright, Vec2 wide) { return kit::IsWide() ? wide : upright; }
 
 /// What both results have: the balances, an emblem on its rays, and a titled panel, which it answers.
 Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {

@@ -2,9 +2,9 @@
 #include "autobattle/team/choose_fighter_item.h"
 #include "autobattle/team/new_choose_team.h"
 #include "core/tag_manager.h"
-#include "data/app_delegate.h"
 #include "data/creatures/elements.h"
 #include "engine/ui/layout.h"
+#include "shell/kit/kit.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ Template NewChooseTeamTemplate() {
 
         // Upright, the team stands over the hint, the shelf and the fight button. A wide screen is too low for that:
         // there the team and the fight button stand on the left, and the hint over the shelf on the right.
-        const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+        const bool isWide = kit::IsWide();
         const auto place = [isWide](Vec2 upright, Vec2 wide, Vec2 size) { return At(isWide ? wide : upright, size); };
         Object& board =
             kit::Panel(page.content, "board", isWide ? At({-278, 64}, {540, 350}) : At({0, 284}, {592, 390})).object;

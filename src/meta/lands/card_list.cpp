@@ -8,7 +8,7 @@ RecyclingList& AddCardList(Object& page, std::string name, float top) {
                                          ByOrientation(ScrollDirection::Vertical, ScrollDirection::Horizontal));
   list.spacing = ByOrientation(12, 24);
   list.padding = ByOrientation(14, 48);
-  list.centresShortContent = !AppDelegate::sharedManager().isPortraitEnable;
+  list.centresShortContent = kit::IsWide();
   return list;
 }
 

@@ -16,7 +16,7 @@ Button& AddPrice(PlotItem& card, std::string buttonName) {
   kit::Picture(lock, "lock", At(Anchor::Left, {38, 0}, {48, 48}), kit::Icon("lock"));
   card.levelRequirement = kit::Body(lock, "levelRequirement", Fill(68, 4, 14, 4), "", 26);
   // A wide screen's cards are narrower, and break it in two lines.
-  card.levelRequirement->wraps = !AppDelegate::sharedManager().isPortraitEnable;
+  card.levelRequirement->wraps = kit::IsWide();
   return button.Require<Button>();
 }
 

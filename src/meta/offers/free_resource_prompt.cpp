@@ -102,7 +102,7 @@ FreeResoursePrompt& AddCard(Object& panel) {
 
 void BuildPrompt(Object& root) {
   // Under the creature's details, which a wide screen leaves less room below.
-  const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+  const bool isWide = kit::IsWide();
   Object& panel = kit::Panel(root, "panel", At(Anchor::Bottom, {0, isWide ? 84.0f : 112.0f}, {590, 190})).object;
   if (isWide) panel.SetLocalScale(0.8f);
   kit::PopIn(panel);

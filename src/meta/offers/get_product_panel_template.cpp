@@ -1,4 +1,3 @@
-#include "data/app_delegate.h"
 #include "engine/scene/random.h"
 #include "meta/offers/get_product_panel.h"
 #include "meta/shop/model_window.h"
@@ -31,7 +30,7 @@ Template GetProductPanelTemplate() {
       [](Object& root) {
         // Upright, the creature stands between its name and the offer. A wide screen is too low for that: there the
         // creature stands on the left and the offer on the right, under the title and the name.
-        const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+        const bool isWide = kit::IsWide();
         const auto place = [isWide](Vec2 upright, Vec2 wide, Vec2 size) { return At(isWide ? wide : upright, size); };
         const Place kMain = place({0, -340}, {290, -110}, {380, 116});
         const Place kWayOut = place({0, -470}, {290, -224}, {280, 72});

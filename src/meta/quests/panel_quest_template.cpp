@@ -1,4 +1,3 @@
-#include "data/app_delegate.h"
 #include "meta/quests/panel_quest.h"
 #include "meta/quests/quest_item.h"
 #include "shell/kit/kit.h"
@@ -55,8 +54,7 @@ Template PanelQuestTemplate() {
         board.name = "questBg";
         board.SetLocalPosition({0, -16, 0});
         // A low screen shows fewer rows of the list rather than smaller ones.
-        if (!AppDelegate::sharedManager().isPortraitEnable)
-          board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
+        if (kit::IsWide()) board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
 
         auto& panel = root.Add<PanelQuest>();
         panel.questBg = board;

@@ -1,4 +1,3 @@
-#include "data/app_delegate.h"
 #include "meta/shop/panel_zav_buy_product.h"
 #include "shell/canvas_order.h"
 #include "shell/kit/kit.h"
@@ -7,7 +6,6 @@ namespace {
 
 /// Upright, the prize stands over the pages and the pages over the button. A wide screen is too low for that: there
 /// the prize stands over the button on the left and the pages, a little smaller, on the right.
-bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 constexpr float kWideScale = 0.85f;
 constexpr float kWideSide = 290;
 
@@ -29,7 +27,7 @@ ZAVBuyProductItemCellItem& AddSlot(Object& page, const Place& place) {
   Object& lit = kit::Card(*slot.imgCellGlow, "lit", Fill(11), theme::kCoins).object;
   slot.imgLitProduct = kit::Picture(lit, "imgLitProduct", Fill(-4, -12, -4, 4), nullptr);
 
-  const Vec2 badge = IsWide() ? Vec2(58, 44) : Vec2(48, 36);
+  const Vec2 badge = kit::IsWide() ? Vec2(58, 44) : Vec2(48, 36);
   slot.txtLevel = kit::Badge(root, "level", At(Anchor::TopLeft, {28, -22}, badge), "", theme::kPlain);
   slot.txtLevel->object.name = "txtLevel";
   return slot;
@@ -48,7 +46,7 @@ void BuildPage(Object& root) {
 }
 
 void AddBuyButtons(PanelZAVBuyProduct& shop, Object& column) {
-  const Place kPlace = At(Anchor::Bottom, {IsWide() ? -kWideSide : 0, 76}, {400, 108});
+  const Place kPlace = At(Anchor::Bottom, {kit::IsWide() ? -kWideSide : 0, 76}, {400, 108});
   shop.btnBuyProduct = kit::PushButton(column, "btnBuyProduct", kPlace, {.color = theme::kCoins});
   shop.btnNotBuyProduct = kit::PushButton(column, "btnNotBuyProduct", kPlace, {});
   shop.btnNotBuyProduct->isInteractable = false;
@@ -67,7 +65,7 @@ void Build(Object& root) {
 
   auto& shop = root.Add<PanelZAVBuyProduct>();
   shop.btnCross = page.close;
-  const bool isWide = IsWide();
+  const bool isWide = kit::IsWide();
   Object& stage = isWide ? AddRect(page.content, "stage", At({-kWideSide, 20}, {480, 320}))
                          : AddRect(page.content, "stage", Fill(0, 30, 0, 676));
   shop.prizeRays = kit::Sunburst(stage, At({}, {340, 340}), WithAlpha(kWhite, 0.6f)).object;

@@ -54,7 +54,7 @@ Template HomeTemplate() {
       [](Object& root) {
         // Upright, the campaign stands over the shops. A wide screen is too low for that: there they stand side by
         // side.
-        const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+        const bool isWide = kit::IsWide();
         Object& panel = kit::Dialog(root, "HARBOUR", isWide ? Vec2(1080, 440) : Vec2(580, 716));
         const Vec2 campaign = isWide ? Vec2(-270, -26) : Vec2(0, 118);
         const Vec2 shops = isWide ? Vec2(270, -26) : Vec2(0, -198);

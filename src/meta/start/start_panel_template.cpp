@@ -1,4 +1,3 @@
-#include "data/app_delegate.h"
 #include "engine/scene/input.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_upgrade.h"
@@ -10,7 +9,7 @@ namespace {
 
 /// Down the left (-1) or the right (1) edge. A wide screen has no coin bar over them, so they start higher up.
 Button& AddSideButton(Object& root, std::string name, float side, int row, const kit::ButtonLook& look) {
-  const bool isWide = !AppDelegate::sharedManager().isPortraitEnable;
+  const bool isWide = kit::IsWide();
   const Vec2 offset(-side * 56, (isWide ? -64 : -160) - 112 * row);
   return kit::PushButton(root, std::move(name), At({0.5f + side / 2, 1}, offset, {80, 82}), look);
 }
@@ -40,7 +39,7 @@ void AddPlayButtons(StartPanel& panel) {
 void Build(Object& root) {
   auto& panel = root.Add<StartPanel>();
   // Behind the controls, which stand lower on a wide screen.
-  const Place shade = AppDelegate::sharedManager().isPortraitEnable ? Across(0, 230, 460) : Across(0, 150, 300);
+  const Place shade = kit::IsWide() ? Across(0, 150, 300) : Across(0, 230, 460);
   panel.imgBackground =
       AddImage(root, "imgBackground", shade, Resources::LoadSprite("Images/Kit/shade"), Rgb(0x0858C0));
   AddPlayButtons(panel);

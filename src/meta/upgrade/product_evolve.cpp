@@ -2,7 +2,6 @@
 
 #include "arena/match/game_manager.h"
 #include "core/store_panel.h"
-#include "data/app_delegate.h"
 #include "data/creatures/objects.h"
 #include "data/data_hooks.h"
 #include "data/database/transaction.h"
@@ -113,7 +112,6 @@ namespace {
 
 /// Upright, the two cards stand over the stats and the button. A wide screen is too low for that: there the cards
 /// stand on the left, a little smaller, and the stats with the button on the right.
-bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 constexpr float kWideScale = 0.85f;
 constexpr float kWidePairX = -290;
 constexpr float kWideCardY = 30;
@@ -122,9 +120,9 @@ constexpr float kWideStatsX = 275;
 constexpr float kWideDistance = 0.5625f / kWideScale;
 
 void AddStatsTable(ProductEvolve& panel, Object& parent) {
-  const Place place = IsWide() ? At({kWideStatsX, 10}, {596, 300}) : At({0, -214}, {596, 300});
+  const Place place = kit::IsWide() ? At({kWideStatsX, 10}, {596, 300}) : At({0, -214}, {596, 300});
   Object& table = kit::Panel(parent, "stats", place).object;
-  if (IsWide()) table.SetLocalScale(0.9f);
+  if (kit::IsWide()) table.SetLocalScale(0.9f);
   constexpr std::pair<const char*, const char*> kRows[]{
       {"Level cap", "upgrade"}, {"Power", "power"}, {"Health", "heart"}, {"Attack", "attack"}, {"Defence", "defence"}};
   for (int index = 0; const auto& [name, icon] : kRows) {
@@ -148,7 +146,7 @@ class PairView : public Component {
 
     const Vec3 middle = arena.productHolder->Position() + kBetweenModels;
     camera->SetPosition(middle + Vec3(0, 3, -24)).LookAt(middle - 4.3f * kUp);
-    if (IsWide()) FrameOnTheLeft(middle);
+    if (kit::IsWide()) FrameOnTheLeft(middle);
   }
   /// A wide screen shows the pair at the size of its cards, which stand left of the stats there.
   void FrameOnTheLeft(Vec3 middle) {
@@ -173,9 +171,9 @@ class PairView : public Component {
 /// The card behind a model, in the colours of a rarity. Answers the text of the level on its lower edge.
 Text& AddStage(Object& parent, std::string name, float x, int rarity, Color color) {
   const Sprite rays = Resources::LoadSprite(fmt::format("Images/Rarity/Background/background-rarity-{}", rarity));
-  const Vec2 place = IsWide() ? Vec2(kWidePairX + x * kWideScale, kWideCardY) : Vec2(x, 180);
+  const Vec2 place = kit::IsWide() ? Vec2(kWidePairX + x * kWideScale, kWideCardY) : Vec2(x, 180);
   Object& stage = AddImage(parent, "stage", At(place, {288, 360}), rays).object;
-  if (IsWide()) stage.SetLocalScale(kWideScale);
+  if (kit::IsWide()) stage.SetLocalScale(kWideScale);
   Object& card = kit::Card(stage, "level", At(Anchor::Bottom, {0, 2}, {170, 64}), color).object;
   kit::Heading(card, "label", At({-34, 2}, {70, 44}), "Lvl.", 32);
   return kit::Heading(card, std::move(name), At({36, 2}, {70, 44}), "", 38);
@@ -196,18 +194,18 @@ Template ProductEvolveTemplate() {
         panel.btncrossCall = page.close;
         panel.txtOwnedBucks =
             kit::Pill(page.content, "coins", "txtOwnedBucks",
-                      At(Anchor::Top, {IsWide() ? kWideStatsX : 0, -22}, {196, 46}), kit::Icon("coin"));
+                      At(Anchor::Top, {kit::IsWide() ? kWideStatsX : 0, -22}, {196, 46}), kit::Icon("coin"));
         panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
         panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
-        const Vec2 arrow = IsWide() ? Vec2(kWidePairX, kWideCardY - 178 * kWideScale) : Vec2(0, 2);
+        const Vec2 arrow = kit::IsWide() ? Vec2(kWidePairX, kWideCardY - 178 * kWideScale) : Vec2(0, 2);
         kit::Pulse(kit::Picture(column, "arrow", At(arrow, {84, 84}), kit::Icon("evolve"))
                        .object.SetLocalRotation(Euler(0, 0, -90)),
                    0.12f);
         AddStatsTable(panel, column);
 
-        KitButton& evolve =
-            kit::PushButton(column, "btnEvolve", At(IsWide() ? Vec2(kWideStatsX, -220) : Vec2(0, -444), {340, 108}),
-                            {.label = " ", .icon = "coin", .color = theme::kCoins});
+        KitButton& evolve = kit::PushButton(column, "btnEvolve",
+                                            At(kit::IsWide() ? Vec2(kWideStatsX, -220) : Vec2(0, -444), {340, 108}),
+                                            {.label = " ", .icon = "coin", .color = theme::kCoins});
         panel.btnEvolve = evolve;
         panel.txtBucksCost = evolve.label;
         evolve.label->object.name = "txtBucksCost";

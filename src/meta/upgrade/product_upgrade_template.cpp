@@ -1,4 +1,3 @@
-#include "data/app_delegate.h"
 #include "engine/ui/layout.h"
 #include "meta/upgrade/product_scroll_view.h"
 #include "meta/upgrade/product_upgrade.h"
@@ -13,12 +12,11 @@ constexpr Place kAction = At(Anchor::Right, {-124, 0}, {224, 88});
 
 /// Upright, the view and the strip stand over the play buttons, one above the other. A wide screen is too low for
 /// that and the creature between, so there they stand side by side below the creature, a little smaller.
-bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 constexpr float kWideScale = 0.88f;
 constexpr float kWideRowY = 208;
 
 Object& Shrunk(Object& object) {
-  if (IsWide()) object.SetLocalScale(kWideScale);
+  if (kit::IsWide()) object.SetLocalScale(kWideScale);
   return object;
 }
 
@@ -30,7 +28,8 @@ void BuildItem(Object& root) {
   item.imgProductIcon = kit::Picture(root, "imgProductIcon", Fill(5, 3, 5, 9), nullptr);
   item.imgNewTag =
       kit::Badge(root, "imgNewTag",
-                 At(Anchor::TopLeft, {IsWide() ? 38.0f : 30.0f, -8}, IsWide() ? Vec2(86, 40) : Vec2(60, 28)), "NEW")
+                 At(Anchor::TopLeft, {kit::IsWide() ? 38.0f : 30.0f, -8}, kit::IsWide() ? Vec2(86, 40) : Vec2(60, 28)),
+                 "NEW")
           .object.Parent();
   item.imgCheckMark =
       kit::Badge(root, "imgCheckMark", At(Anchor::BottomRight, {-16, 16}, {36, 36}), "", theme::kGo).object.Parent();
@@ -41,8 +40,8 @@ void BuildItem(Object& root) {
 }
 
 void AddStrip(ProductUpgrade& screen, Object& column) {
-  const Vec2 middle = IsWide() ? Vec2(296, kWideRowY) : Vec2(0, 226);
-  const float arrow = IsWide() ? 280 * kWideScale : 280;
+  const Vec2 middle = kit::IsWide() ? Vec2(296, kWideRowY) : Vec2(0, 226);
+  const float arrow = kit::IsWide() ? 280 * kWideScale : 280;
   ScrollView& view =
       AddScrollView(column, "strip", At(Anchor::Bottom, middle, {486, 120}), ScrollDirection::Horizontal);
   Shrunk(view.object);
@@ -69,10 +68,10 @@ void AddHeader(ProductUpgrade& screen, Object& column) {
       kit::Pill(column, "bucks", "txtOwnedBucks", At(Anchor::Top, {226, -52}, {156, 46}), kit::Icon("bucks"));
 
   // Closer under the counters on a wide screen, where the creature stands higher.
-  const Vec2 name = IsWide() ? Vec2(0, -114) : Vec2(0, -150);
-  const float stars = IsWide() ? -164 : -214;
+  const Vec2 name = kit::IsWide() ? Vec2(0, -114) : Vec2(0, -150);
+  const float stars = kit::IsWide() ? -164 : -214;
   screen.txtProductName =
-      kit::Heading(column, "txtProductName", At(Anchor::Top, name, {410, 76}), "", IsWide() ? 54.0f : 64.0f);
+      kit::Heading(column, "txtProductName", At(Anchor::Top, name, {410, 76}), "", kit::IsWide() ? 54.0f : 64.0f);
   screen.imgElement = kit::Picture(column, "imgElement", At(Anchor::Top, {-98, stars}, {44, 44}), nullptr);
   screen.starRemarks = kit::Stars(column, "starRemarks", At(Anchor::Top, {24, stars}, {190, 38}), 5);
 }
@@ -85,7 +84,7 @@ RemarksViewer& AddTierMarks(Object& parent, std::string name, Color color) {
 
 Object& AddView(Object& column, std::string name) {
   const Place place =
-      IsWide() ? At(Anchor::Bottom, {-268, kWideRowY}, kViewSize) : At(Anchor::Bottom, {0, 352}, kViewSize);
+      kit::IsWide() ? At(Anchor::Bottom, {-268, kWideRowY}, kViewSize) : At(Anchor::Bottom, {0, 352}, kViewSize);
   Image& plate = kit::Plate(column, std::move(name), place, WithAlpha(theme::kInk, 0.72f), 36);
   plate.blocksInput = true;
   return Shrunk(plate.object);

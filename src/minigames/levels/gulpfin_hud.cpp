@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "data/player/resource_utility.h"
-#include "engine/scene/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/off_screen_indicator.h"
 #include "keys/key_manager_ui.h"
@@ -27,7 +26,7 @@ namespace {
 /// A height above the middle of the screen, in an upright design; a wide screen is lower, so there it comes closer,
 /// unless it is given.
 float Up(float y, float wide = 0) {
-  if (Screen::Width() <= Screen::Height()) return y;
+  if (!kit::IsWide()) return y;
   return wide != 0 ? wide : y * 0.56f;
 }
 
@@ -55,7 +54,7 @@ void AddCounters(PlayerUI& ui, Object& hud) {
 
 void AddRanking(Object& hud) {
   // A wide screen has room for a larger ranking beside the clock, and needs it to be read.
-  const bool isWide = Screen::Width() > Screen::Height();
+  const bool isWide = kit::IsWide();
   const Vec2 kRow = isWide ? Vec2(224, 42) : Vec2(204, 38);
   const float pitch = kRow.y + 5;
   const float letters = isWide ? 24 : 21;

@@ -1,7 +1,7 @@
 #include "shell/kit/kit.h"
 
+#include "data/app_delegate.h"
 #include "engine/render/texture.h"
-#include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "services/prompts/notch_fix.h"
 
@@ -117,6 +117,8 @@ void KeepUpright(Rect& root) {
 }
 
 }  // namespace
+
+bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
 
 Template ScreenTemplate(std::string name, std::function<void(Object&)> build, bool arrangedForWide) {
   return {std::move(name), [build = std::move(build), arrangedForWide](Object& root) {
@@ -315,7 +317,7 @@ Object& Mascot(Object& parent, std::string name, const Place& place, std::string
 }
 
 Object& MascotTip(Object& page, std::string name, std::string words) {
-  const bool isWide = Screen::Width() > Screen::Height();
+  const bool isWide = IsWide();
   Object& tip =
       AddRect(page, std::move(name),
               isWide ? At(Anchor::BottomRight, {-kWideTipRoom / 2 - 10, 0}, {}) : At(Anchor::Bottom, {0, 320}, {}));

@@ -14,6 +14,9 @@
 /// answers the component that the screen will want to keep.
 namespace kit {
 
+/// Whether the screen was wider than high when the game started, so that the screens lay out across it.
+bool IsWide();
+
 /// Whether a design places itself on a wide screen as well as on an upright one.
 inline constexpr bool kArrangedForWide = true;
 
