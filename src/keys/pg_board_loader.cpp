@@ -63,7 +63,7 @@ void AddKeysAndOffers(PGBoard& board) {
   Object& root = board.object;
   Text& tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!");
   board.tapToOpen = Aside(tapToOpen.object, {kWideSide, 110});
-  if (kit::IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({360, 120});
+  if (kit::IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({396, 120});
   board.KeyHolder = kit::Plate(root, "KeyHolder", At({0, -420}, {360, 116}), WithAlpha(theme::kInk, 0.7f), 58).object;
   Aside(*board.KeyHolder, {kWideSide, -20});
   for (int slot = 1; slot <= PGBoard::puzzleGameUnlockedKeysAmount; ++slot) {

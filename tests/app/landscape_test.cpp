@@ -137,19 +137,14 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
     }
   }
 
-  Levels::Load(0);
-  game.Wait(0.5);
-  game.Tap("btnSharkIsland");
-  ASSERT_TRUE(game.WaitUntil([] { return Levels::Current() == "GameScene"; }, 5));
-  game.Wait(3);
-  ExpectReadable("the habitat");
-
-  Levels::Load(0);
-  game.Wait(0.5);
-  game.Tap("btnBattle");
-  ASSERT_TRUE(game.WaitUntil([] { return Levels::Current() == "1"; }, 5));
-  game.Wait(2);
-  ExpectReadable("a campaign battle");
+  for (const auto& [button, level] : {std::pair{"btnSharkIsland", "GameScene"}, {"btnBattle", "1"}}) {
+    Levels::Load(0);
+    game.Wait(0.5);
+    game.Tap(button);
+    ASSERT_TRUE(game.WaitUntil([level = level] { return Levels::Current() == level; }, 5));
+    game.Wait(3);
+    ExpectReadable(fmt::format("level {}", level));
+  }
   ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnCollect") || game.CanTap("btnRetry"); }, 120));
   game.Wait(1);
   ExpectReadable("the battle's result");
