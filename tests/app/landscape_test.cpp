@@ -91,6 +91,13 @@ TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   EXPECT_NEAR(list.VisibleCells().begin()->second->Require<Rect>().Center().x, list.object.Require<Rect>().Center().x,
               1);
 
+  Open(Panel::RewardRequest);
+  game.Wait(2);
+  game.Tap("btnViewAdLargeButton");
+  WatchAdvert();
+  game.Wait(0.5);
+  ExpectReadable("the claim of an advert's reward");
+
   Levels::Load(0);
   game.Wait(0.5);
   AlertViewManager::Instance->Raise(1, "Not enough coins", "Play a match to earn some.", {"OK"});

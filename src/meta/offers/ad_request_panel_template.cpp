@@ -16,7 +16,9 @@ Object& AddGlow(Object& panel, std::string name, Vec2 at, float side) {
 void BuildPopup(Object& root) {
   root.Add<Canvas>().order = CanvasOrder::Modal;
   kit::Backdrop(root, 0);
-  Object& panel = kit::Panel(root, "panel", At({}, kPanelSize)).object;
+  Object& room = AddRect(root, "room");
+  Object& panel = kit::Panel(room, "panel", At({}, kPanelSize)).object;
+  kit::FitHeight(room, panel, 42);
   kit::Ribbon(panel, At(Anchor::Top, {0, -2}, {kPanelSize.x - 190, 84}), "REWARD", theme::kGo);
 
   auto& popup = root.Add<AdRewardClaim>();
