@@ -35,8 +35,18 @@ void BuildChest(Object& root) {
   chest.coinImage->object.SetActive(false);
 }
 
+/// Upright, the best prize stands over the board and the keys below it. A wide screen is too low for that: there the
+/// prize stands on the left of the board and the keys on its right, a little smaller.
+constexpr float kWideSide = 420;
+constexpr float kWideScale = 0.74f;
+
+Object& Aside(Object& object, Vec2 wideAt) {
+  if (kit::IsWide()) object.SetLocalPosition(Vec3(wideAt, 0)).SetLocalScale(kWideScale);
+  return object;
+}
+
 void AddHeadline(PGBoard& board) {
-  Object& headline = AddRect(board.object, "headline", At({0, 396}, {400, 260}));
+  Object& headline = Aside(AddRect(board.object, "headline", At({0, 396}, {400, 260})), {-kWideSide, 40});
   kit::Sunburst(headline, At({}, {360, 360}), WithAlpha(theme::kCoins, 0.55f));
   board.bestRewardRenderTex = kit::Picture(headline, "bestRewardRenderTex", At({0, 6}, {290, 290}), nullptr);
   board.bestRewardIcon =
@@ -44,7 +54,7 @@ void AddHeadline(PGBoard& board) {
   board.bestRewardAmount = AddRect(headline, "bestRewardAmount", At({84, 0}, {150, 80}));
   board.lblReward = kit::Heading(*board.bestRewardAmount, "lblReward", Fill(), "", 68);
 
-  constexpr Vec2 kCardMiddle{0, 8};
+  const Vec2 kCardMiddle{0, kit::IsWide() ? -6.0f : 8.0f};
   board.imgItemsBackBg = kit::Panel(board.object, "imgItemsBackBg", At(kCardMiddle, {548, 560})).object;
   // The chests' nine places are part of the card, so that it is never seen bare while it springs up and the
   // chests arrive.
@@ -58,8 +68,11 @@ void AddHeadline(PGBoard& board) {
 
 void AddKeysAndOffers(PGBoard& board) {
   Object& root = board.object;
-  board.tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!").object;
+  Text& tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!");
+  board.tapToOpen = Aside(tapToOpen.object, {kWideSide, 110});
+  if (kit::IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({396, 120});
   board.KeyHolder = kit::Plate(root, "KeyHolder", At({0, -420}, {360, 116}), WithAlpha(theme::kInk, 0.7f), 58).object;
+  Aside(*board.KeyHolder, {kWideSide, -20});
   for (int slot = 1; slot <= PGBoard::puzzleGameUnlockedKeysAmount; ++slot) {
     Object& place = AddRect(*board.KeyHolder, "Keyplace" + std::to_string(slot), At({104 * (slot - 2), 0}, {92, 92}));
     kit::Picture(place, "key", Fill(), nullptr);
@@ -68,25 +81,28 @@ void AddKeysAndOffers(PGBoard& board) {
   const Place offer = At({0, -390}, {380, 112});
   Button& watch =
       kit::PushButton(root, "adWatchBtn", offer, {.label = "+3 KEYS", .icon = "advert", .color = theme::kAdvert});
-  board.adWatchBtn = watch.object;
+  board.adWatchBtn = Aside(watch.object, {kWideSide, -120});
   kit::Pulse(watch.object);
   watch.OnClick(board, PlayTapSound);
   watch.OnClick(board, &PGBoard::watchAds);
 
   Button& done =
       kit::PushButton(root, "unlockDragonBtn", offer, {.label = "DONE", .icon = "check", .color = theme::kGo});
-  board.unlockDragonBtn = done.object;
+  board.unlockDragonBtn = Aside(done.object, {kWideSide, -120});
   done.OnClick(board, &PGBoard::crossCallBack);
 }
 
 PanelClaimProduct& AddClaimPanel(Object& parent) {
-  Object& root = AddRect(parent, "panelClaimProduct");
-  root.SetActive(false);
-  kit::Sea(root);
+  Object& screen = AddRect(parent, "panelClaimProduct");
+  screen.SetActive(false);
+  kit::Sea(screen);
+  Object& room = AddRect(screen, "room");
+  Object& root = AddRect(room, "prize", At({}, {720, 840}));
+  kit::FitHeight(room, root, 0);
   kit::Sunburst(root, At({0, 40}, {720, 720}));
   kit::Ribbon(root, At({0, 380}, {440, 92}), "NEW CREATURE!", theme::kCoral);
 
-  auto& panel = root.Add<PanelClaimProduct>();
+  auto& panel = screen.Add<PanelClaimProduct>();
   panel.rawImageIconRect = kit::Picture(root, "rawImageIconRect", At({0, 40}, {560, 560}), nullptr);
   panel.btnClaim = kit::PushButton(root, "btnClaim", At({0, -340}, {340, 112}),
                                    {.label = "CLAIM", .icon = "check", .color = theme::kGo});
@@ -100,7 +116,8 @@ void BuildBoard(Object& root) {
   auto& board = root.Add<PGBoard>();
   AddHeadline(board);
   AddKeysAndOffers(board);
-  Object& column = kit::Column(root);
+  // A wide screen has the counters and the way out in its corners, clear of the board.
+  Object& column = kit::IsWide() ? root : kit::Column(root);
   board.txtResCount =
       kit::Pill(column, "coins", "txtResCount", At(Anchor::TopLeft, {104, -50}, {168, 46}), kit::Icon("coin"));
   board.CoinImage = board.txtResCount->object.Parent()->Find("icon");
@@ -125,7 +142,8 @@ void BuildBoard(Object& root) {
 }  // namespace
 
 PgBoardSO PgBoardSO::Load() {
-  return {kit::ScreenTemplate("PGBoard", BuildBoard), PictureTemplate("keyIconPrefab", 110, kit::Icon("key"))};
+  return {kit::ScreenTemplate("PGBoard", BuildBoard, kit::kArrangedForWide),
+          PictureTemplate("keyIconPrefab", 110, kit::Icon("key"))};
 }
 
 Object& PgBoardLoader::GetPgBoard(Object& parent) const {

@@ -65,7 +65,7 @@ TEST_F(Interface, AnchorsFollowTheWindowAndANewParent) {
 
   Screen::SetWindowSize(960, 540);
   RunFrames();
-  const float scale = 1080 / 1136.0f;
+  const float scale = 1080 / 640.0f;
   EXPECT_THAT(bar.Require<Rect>().Size(), IsAt(1920 / scale - 40, 100));
   EXPECT_THAT(corner.Position(), IsAt(1920 - 50 * scale, 1080 - 50 * scale));
 

@@ -101,7 +101,7 @@ TEST_F(Haptics, TheDevelopersPanelsRunOneTrialAtATime) {
   game.TapWhenReady("isContinuous");
   EXPECT_FALSE(game.Sees("Delay In Between"));
   EXPECT_EQ(game.Text("duration/txtValue"), "2.00");
-  game.Tap("PanelHapticMagTester/panel/btnPlay");
+  game.Tap("PanelHapticMagTester/room/panel/btnPlay");
   game.Wait(1.5);
   tester.PlayHaptic();
   EXPECT_TRUE(tester.IsPlaying());

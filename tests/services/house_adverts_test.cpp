@@ -186,7 +186,7 @@ TEST_F(HouseAdverts, TheTileComesBackWhenTheQuestsClose) {
   game.Tap("btnLoadQuest");
   game.Wait(1);
   EXPECT_FALSE(SeesTile());
-  game.Tap("PanelQuest/questBg/btnCross");
+  game.Tap("questBg/btnCross");
   game.Wait(0.5);
   EXPECT_TRUE(SeesTile());
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/delimited_text.h"
+#include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "engine/ui/inspection.h"
 #include "platform/ad_mediation.h"
@@ -64,12 +65,15 @@ void Hunt(Driver& driver, Arguments& arguments, Json&) {
   driver.Up();
 }
 
-void DescribeScreen(Driver&, Arguments&, Json& answer) {
+void DescribeScreen(Driver& driver, Arguments&, Json& answer) {
   answer["level"] = Levels::Current();
   answer["buttons"] = answer["texts"] = Json::array();
   for (const auto& each : ui::PressableButtons())
     answer["buttons"].push_back({{"path", each.path}, {"x", each.center.x}, {"y", each.center.y}});
-  for (const auto& each : ui::VisibleTexts()) answer["texts"].push_back({{"path", each.path}, {"text", each.text}});
+  const float toWindow = static_cast<float>(driver.options.window.height) / Screen::Height();
+  for (const auto& each : ui::VisibleTexts()) {
+    answer["texts"].push_back({{"path", each.path}, {"text", each.text}, {"height", each.capHeight * toWindow}});
+  }
 }
 
 void Find(Driver& driver, Arguments& arguments, Json& answer) {

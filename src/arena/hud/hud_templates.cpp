@@ -44,37 +44,43 @@ Template LeaderboardEntryTemplate() {
 }  // namespace
 
 Template GamePanelTemplate() {
-  return kit::ScreenTemplate("GamePanel", [](Object& root) {
-    auto& hud = root.Add<GamePanel>();
-    hud.countdownSource = root.Add<AudioSource>();
-    hud.txtTimeCounter =
-        kit::Pill(root, "goTimeCounter", "txtTimeCounter", At(Anchor::Top, {0, -50}, {200, 60}), kit::Icon("clock"));
-    hud.goTimeCounter = hud.txtTimeCounter->object.Parent();
-    hud.txtKilledScore = kit::Pill(root, "goKilledScore", "txtKilledScore", At(Anchor::TopLeft, {80, -50}, {116, 46}),
-                                   kit::Icon("skull"));
-    hud.goKilledScore = hud.txtKilledScore->object.Parent();
-    hud.txtResource =
-        kit::Pill(root, "resourceBar", "txtResource", At(Anchor::TopRight, {-100, -50}, {164, 46}), kit::Icon("coin"));
-    hud.resourceBar = hud.txtResource->object.Parent();
+  return kit::ScreenTemplate(
+      "GamePanel",
+      [](Object& root) {
+        auto& hud = root.Add<GamePanel>();
+        hud.countdownSource = root.Add<AudioSource>();
+        hud.txtTimeCounter = kit::Pill(root, "goTimeCounter", "txtTimeCounter", At(Anchor::Top, {0, -50}, {200, 60}),
+                                       kit::Icon("clock"));
+        hud.goTimeCounter = hud.txtTimeCounter->object.Parent();
+        hud.txtKilledScore = kit::Pill(root, "goKilledScore", "txtKilledScore",
+                                       At(Anchor::TopLeft, {80, -50}, {116, 46}), kit::Icon("skull"));
+        hud.goKilledScore = hud.txtKilledScore->object.Parent();
+        hud.txtResource = kit::Pill(root, "resourceBar", "txtResource", At(Anchor::TopRight, {-100, -50}, {164, 46}),
+                                    kit::Icon("coin"));
+        hud.resourceBar = hud.txtResource->object.Parent();
 
-    hud.txtLast10Sec =
-        kit::Heading(root, "txtLast10Sec", At(Anchor::Top, {0, -170}, {200, 130}), "", 110, theme::kCoins);
-    hud.txtLast10Sec->object.SetActive(false);
-    hud.txtScoreIndicator = AddHiddenLabel(root, "txtScoreIndicator", 110, "+1", 52, theme::kCoins);
-    hud.txtScoreIndicator->object.SetLocalPosition({112, 50, 0});
-    hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 190, "LEVEL UP!", 40, theme::kGo);
-    hud.txtBonusLevel = AddHiddenLabel(root, "txtBonusLevel", 120, "BONUS LEVEL", 42, theme::kCoins);
-    AddKeyBar(root, At(Anchor::TopRight, {-100, -106}, kKeyBarSize));
-    hud.panelExtrasTimePrefab = PanelExtraTimeTemplate();
-    hud.panelGameOverPrefabs = PanelGameOverTemplate();
-    hud.tutorial = AddTutorial(root, hud);
-  });
+        hud.txtLast10Sec =
+            kit::Heading(root, "txtLast10Sec", At(Anchor::Top, {0, -170}, {200, 130}), "", 110, theme::kCoins);
+        hud.txtLast10Sec->object.SetActive(false);
+        hud.txtScoreIndicator = AddHiddenLabel(root, "txtScoreIndicator", 110, "+1", 52, theme::kCoins);
+        hud.txtScoreIndicator->object.SetLocalPosition({112, 50, 0});
+        hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 190, "LEVEL UP!", 40, theme::kGo);
+        hud.txtBonusLevel = AddHiddenLabel(root, "txtBonusLevel", 120, "BONUS LEVEL", 42, theme::kCoins);
+        AddKeyBar(root, At(Anchor::TopRight, {-100, -106}, kKeyBarSize));
+        hud.panelExtrasTimePrefab = PanelExtraTimeTemplate();
+        hud.panelGameOverPrefabs = PanelGameOverTemplate();
+        hud.tutorial = AddTutorial(root, hud);
+      },
+      kit::kArrangedForWide);
 }
 
 Template GameLeaderBoardTemplate() {
-  return kit::ScreenTemplate("GameLeaderBoard", [](Object& root) {
-    auto& ranking = root.Add<GameLeaderBoard>();
-    ranking.entryHolder = AddRect(root, "entryHolder", At(Anchor::TopLeft, {118, -112}, {}));
-    ranking.leaderBoardEntryPreFabs = LeaderboardEntryTemplate();
-  });
+  return kit::ScreenTemplate(
+      "GameLeaderBoard",
+      [](Object& root) {
+        auto& ranking = root.Add<GameLeaderBoard>();
+        ranking.entryHolder = AddRect(root, "entryHolder", At(Anchor::TopLeft, {118, -112}, {}));
+        ranking.leaderBoardEntryPreFabs = LeaderboardEntryTemplate();
+      },
+      kit::kArrangedForWide);
 }

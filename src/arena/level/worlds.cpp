@@ -6,6 +6,7 @@
 #include "engine/render/decals.h"
 #include "engine/render/mesh_renderer.h"
 #include "shell/effects/effects.h"
+#include "shell/kit/kit.h"
 #include "shell/kit/theme.h"
 
 namespace {
@@ -133,8 +134,11 @@ void AddUnderWaterWorld(GameManager& game) {
 
 void AddShowcase(GameManager& game) {
   Object& stage = Object::Create("Showcase").SetPosition(kShowcase);
-  Object& camera = stage.AddChild("uiCamera", {0, 5.5f, -14});
-  camera.LookAt(kShowcase + Vec3(0, 2.2f, 0));
+  // A wide screen has the start screen's controls in a row below the creature and its name just above it, so there
+  // the creature is seen from a little further and higher up.
+  const bool isWide = kit::IsWide();
+  Object& camera = stage.AddChild("uiCamera", isWide ? Vec3(0, 6.3f, -17.5f) : Vec3(0, 5.5f, -14));
+  camera.LookAt(kShowcase + Vec3(0, isWide ? 1.4f : 2.2f, 0));
   camera.tag = "MainCamera";
   game.uiCamera = camera.Add<Camera>();
   game.uiCamera->farPlane = 600;

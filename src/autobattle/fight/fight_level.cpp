@@ -86,7 +86,11 @@ int LargerSide() {
 }
 
 /// Half of what the camera sees.
-Vec2 HalfView() { return Screen::Size() / Canvas::ScaleFactor() * kUnit / (IsWide() ? 2 * kWideZoom : 2); }
+/// Measured in units of the upright reference, whichever way the screen is turned.
+Vec2 HalfView() {
+  const Vec2 fits = Screen::Size() / Canvas::kReference;
+  return Screen::Size() / std::min(fits.x, fits.y) * kUnit / (IsWide() ? 2 * kWideZoom : 2);
+}
 
 class FieldCamera : public Camera {
   void LateUpdate() override { orthographicSize = HalfView().y; }
@@ -165,7 +169,7 @@ void BuildHud(Object& root) {
   const int battleId = AppDelegate::sharedManager().selectedBattle;
   Text& title = kit::Ribbon(root, At(Anchor::Top, {0, -52}, {380, 68}),
                             DBBattleInfo::GetBattleFromBattleId(battleId).battle_name, theme::kCoral);
-  kit::Badge(*title.object.Parent(), "number", At(Anchor::Bottom, {0, -10}, {140, 34}),
+  kit::Badge(*title.object.Parent(), "number", At(Anchor::Bottom, {0, -10}, {150, 38}),
              fmt::format("Battle {}", battleId), theme::kDeep);
 
   auto& hud = root.Add<FightDragonHud>();
@@ -186,7 +190,7 @@ void BuildFightLevel() {
   const Formation formation = Lay(LargerSide(), IsWide(), HalfView().y / kUnit);
   manager.fightDragonAutoPrefabs = {"FightDragonAuto",
                                     [size = formation.modelSize](Object& root) { BuildBattle(root, size); }};
-  manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud);
+  manager.fightDragonHudPrefabs = kit::ScreenTemplate("FightDragonHud", BuildHud, kit::kArrangedForWide);
   manager.panelLoadingPrefab = LoadingPanelTemplate();
   manager.resourceClaimAnimPrefab = ResourceClaimAnimationTemplate();
   for (const Vec2& place : formation.places) {

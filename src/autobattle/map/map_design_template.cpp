@@ -13,9 +13,9 @@ ScrollView& AddMapView(Object& root, bool isPortrait) {
   if (isPortrait)
     return AddScrollView(kit::Column(root), "mapDesignScorll", Fill(), ScrollDirection::Vertical, kLength);
 
-  // Lying down, the map is enlarged until its breadth fills the screen's height.
-  constexpr float kZoom = Canvas::kReference.y / kBreadth;
-  constexpr Place kStrip{{0.5f - 0.5f / kZoom, 0.5f}, {0.5f + 0.5f / kZoom, 0.5f}, {}, {0, kBreadth}};
+  // Lying down, the map is scaled until its breadth fills the screen's height.
+  const float kZoom = Canvas::Reference().y / kBreadth;
+  const Place kStrip{{0.5f - 0.5f / kZoom, 0.5f}, {0.5f + 0.5f / kZoom, 0.5f}, {}, {0, kBreadth}};
   ScrollView& view = AddScrollView(root, "mapDesignScorll", kStrip, ScrollDirection::Horizontal, kLength);
   view.object.SetLocalScale(kZoom);
   return view;
@@ -47,21 +47,24 @@ void BuildDot(Object& root) {
 }  // namespace
 
 Template MapDesignTemplate() {
-  return kit::ScreenTemplate("MapDesign", [](Object& root) {
-    const bool isPortrait = AppDelegate::sharedManager().isPortraitEnable;
-    auto& map = root.Add<MapDesign>();
-    AddImage(root, "deep", Fill(), nullptr, theme::kDeep).blocksInput = true;
-    map.mapDesignScorll = AddMapView(root, isPortrait);
+  return kit::ScreenTemplate(
+      "MapDesign",
+      [](Object& root) {
+        const bool isPortrait = AppDelegate::sharedManager().isPortraitEnable;
+        auto& map = root.Add<MapDesign>();
+        AddImage(root, "deep", Fill(), nullptr, theme::kDeep).blocksInput = true;
+        map.mapDesignScorll = AddMapView(root, isPortrait);
 
-    Object& content = map.mapDesignScorll->content->object;
-    map.imgMapBackground1 = AddBackground(content, 0, isPortrait);
-    map.imgMapBackground2 = AddBackground(content, 1, isPortrait);
-    for (int i = 0; i < 3; ++i) map.landmarks.emplace_back(AddImage(content, "landmark", OnMap(Vec2(236))));
-    map.btnFight = campaign::AddFightButton(content, OnMap({176, 66}));
-    map.prefabBattle = {"battle", BuildBattleButton};
-    map.imgDot = {"dot", BuildDot};
+        Object& content = map.mapDesignScorll->content->object;
+        map.imgMapBackground1 = AddBackground(content, 0, isPortrait);
+        map.imgMapBackground2 = AddBackground(content, 1, isPortrait);
+        for (int i = 0; i < 3; ++i) map.landmarks.emplace_back(AddImage(content, "landmark", OnMap(Vec2(236))));
+        map.btnFight = campaign::AddFightButton(content, OnMap({176, 66}));
+        map.prefabBattle = {"battle", BuildBattleButton};
+        map.imgDot = {"dot", BuildDot};
 
-    map.txtMapName = kit::Ribbon(root, At(Anchor::Top, {0, -62}, {360, 84}), "", theme::kCoral);
-    map.btnCross = kit::CloseButton(root, "btnCross", At(Anchor::TopRight, {-54, -62}, {72, 76}));
-  });
+        map.txtMapName = kit::Ribbon(root, At(Anchor::Top, {0, -62}, {360, 84}), "", theme::kCoral);
+        map.btnCross = kit::CloseButton(root, "btnCross", At(Anchor::TopRight, {-54, -62}, {72, 76}));
+      },
+      kit::kArrangedForWide);
 }

@@ -4,6 +4,7 @@
 #include "core/tag_manager.h"
 #include "data/creatures/elements.h"
 #include "engine/ui/layout.h"
+#include "shell/kit/kit.h"
 
 namespace {
 
@@ -43,24 +44,36 @@ Object& AddSlot(Object& holder, int order) {
 }  // namespace
 
 Template NewChooseTeamTemplate() {
-  return kit::ScreenTemplate("NewChooseTeam", [](Object& root) {
-    auto& picker = root.Add<NewChooseTeam>();
-    const kit::PageParts page = kit::Page(root, "YOUR TEAM", "btnCross");
-    picker.btnCross = page.close;
+  return kit::ScreenTemplate(
+      "NewChooseTeam",
+      [](Object& root) {
+        auto& picker = root.Add<NewChooseTeam>();
+        const kit::PageParts page = kit::Page(root, "YOUR TEAM", "btnCross");
+        picker.btnCross = page.close;
 
-    Object& board = kit::Panel(page.content, "board", At({0, 284}, {592, 390})).object;
-    picker.selectedFightersHolder = AddGrid(board, "selectedFightersHolder", Fill(0, 0, 0, 8), 3, {16, 16}).object;
-    picker.maxSlot = TagManager::MaxFighterInTeam(BattleType::Campaign);
-    for (int order = 1; order <= picker.maxSlot; ++order) {
-      picker.selectedFighters.emplace_back(AddSlot(*picker.selectedFightersHolder, order));
-    }
+        // Upright, the team stands over the hint, the shelf and the fight button. A wide screen is too low for that:
+        // there the team and the fight button stand on the left, and the hint over the shelf on the right.
+        const bool isWide = kit::IsWide();
+        const auto place = [isWide](Vec2 upright, Vec2 wide, Vec2 size) { return At(isWide ? wide : upright, size); };
+        Object& board =
+            kit::Panel(page.content, "board", isWide ? At({-278, 64}, {540, 350}) : At({0, 284}, {592, 390})).object;
+        const Vec2 gaps = isWide ? Vec2(8) : Vec2(16);
+        picker.selectedFightersHolder = AddGrid(board, "selectedFightersHolder", Fill(0, 0, 0, 8), 3, gaps).object;
+        picker.maxSlot = TagManager::MaxFighterInTeam(BattleType::Campaign);
+        for (int order = 1; order <= picker.maxSlot; ++order) {
+          picker.selectedFighters.emplace_back(AddSlot(*picker.selectedFightersHolder, order));
+        }
 
-    kit::Heading(page.content, "txtHint", At({0, 50}, {600, 40}), "Tap a card to add or remove a fighter", 28);
-    Object& shelf =
-        kit::Plate(page.content, "shelf", At({0, -140}, {616, 318}), WithAlpha(theme::kInk, 0.88f), 28).object;
-    picker.myScroller = AddRecyclingList(shelf, "myScroller", Fill(6), ScrollDirection::Horizontal);
-    picker.myScroller->padding = 6;
-    picker.chooseFighterItemPrefab = {"ChooseFighterItem", BuildCell};
-    picker.btnFight = campaign::AddFightButton(page.content, At({0, -396}, {370, 120}));
-  });
+        kit::Heading(page.content, "txtHint", place({0, 50}, {292, 200}, {isWide ? 540.0f : 600.0f, 40}),
+                     "Tap a card to add or remove a fighter", 28);
+        Object& shelf = kit::Plate(page.content, "shelf", place({0, -140}, {292, 0}, {isWide ? 540.0f : 616.0f, 318}),
+                                   WithAlpha(theme::kInk, 0.88f), 28)
+                            .object;
+        picker.myScroller = AddRecyclingList(shelf, "myScroller", Fill(6), ScrollDirection::Horizontal);
+        picker.myScroller->padding = 6;
+        picker.chooseFighterItemPrefab = {"ChooseFighterItem", BuildCell};
+        picker.btnFight =
+            campaign::AddFightButton(page.content, place({0, -396}, {-278, -196}, {370, isWide ? 110.0f : 120.0f}));
+      },
+      kit::kArrangedForWide);
 }

@@ -41,7 +41,19 @@ void Canvas::SetMode(RenderMode newMode) {
   FitScreen();
 }
 
+void Canvas::KeepUpright() {
+  keepsUpright = true;
+  FitScreen();
+}
+
+Vec2 Canvas::Reference() { return Screen::Width() > Screen::Height() ? Vec2(kReference.y, kReference.x) : kReference; }
+
 float Canvas::ScaleFactor() {
+  const Vec2 scales = Screen::Size() / Reference();
+  return std::min(scales.x, scales.y);
+}
+
+float Canvas::UprightScaleFactor() {
   const Vec2 scales = Screen::Size() / kReference;
   return std::min(scales.x, scales.y);
 }
@@ -51,9 +63,10 @@ void Canvas::FitScreen() {
   isNested = mode != RenderMode::World && parent && parent->GetInParent<Canvas>();
   if (mode == RenderMode::World || isNested) return;
 
-  object.Require<Rect>().SetPlace(At({}, Screen::Size() / ScaleFactor()));
+  const float scale = keepsUpright ? UprightScaleFactor() : ScaleFactor();
+  object.Require<Rect>().SetPlace(At({}, Screen::Size() / scale));
   object.SetPosition(Vec3(Screen::Size() / 2.0f, 0)).SetRotation(kNoRotation);
-  object.SetLocalScale(ScaleFactor() / (parent ? glm::max(parent->WorldScale(), 1e-6f) : Vec3(1)));
+  object.SetLocalScale(scale / (parent ? glm::max(parent->WorldScale(), 1e-6f) : Vec3(1)));
 }
 
 Canvas& AddCanvas(Object* parent, std::string name, int order) {

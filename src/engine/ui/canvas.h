@@ -12,8 +12,9 @@ enum class RenderMode {
 };
 
 /// The root of a tree of rectangles, drawn parents first and in sibling order. A screen canvas is scaled so that the
-/// 640 x 1136 reference always fits: it is at least that wide and that high. A disabled canvas neither draws nor takes
-/// input. A canvas inside another is only a group with an `order` of its own.
+/// reference, turned as the screen is, always fits: it is at least that wide and that high, and a unit is as large on a
+/// wide screen as on an upright one of the same short side. A disabled canvas neither draws nor takes input. A canvas
+/// inside another is only a group with an `order` of its own.
 class Canvas final : public Component {
  public:
   static constexpr Vec2 kReference{640, 1136};
@@ -29,11 +30,18 @@ class Canvas final : public Component {
   bool facesCamera = false;
 
   RenderMode Mode() const { return mode; }
+  /// A screen canvas then scales from the upright reference however the screen is turned, for a design that is laid
+  /// out upright only: on a wide screen it is smaller.
+  void KeepUpright();
   void SetMode(RenderMode newMode);
   /// Whether it is a group inside another canvas. A world canvas never is.
   bool IsNested() const { return isNested; }
+  /// The reference turned as the screen is: 640 x 1136 upright, 1136 x 640 on a wide screen.
+  static Vec2 Reference();
   /// Screen pixels to a canvas unit.
   static float ScaleFactor();
+  /// The same for a canvas that keeps upright.
+  static float UprightScaleFactor();
   /// Running or not, oldest first. Of two canvases of one order the younger lies on top.
   static const std::vector<Canvas*>& All();
 
@@ -46,6 +54,7 @@ class Canvas final : public Component {
 
   RenderMode mode;
   bool isNested = false;
+  bool keepsUpright = false;
 };
 
 /// A screen canvas, already of its size.

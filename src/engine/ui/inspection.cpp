@@ -44,6 +44,11 @@ TextOnScreen Describe(const Element& element) {
   return {text, text.object.Path(), text.text};
 }
 
+float DrawnCapHeight(const Element& element) {
+  const auto& text = static_cast<const Text&>(*element.graphic);
+  return text.Layout().fontSize * Fonts::Get().CapHeight() * std::sqrt(element.transform.AreaScale());
+}
+
 void AppendWorldTexts(const Camera& camera, std::vector<TextOnScreen>& texts) {
   for (const auto& [canvas, toClip] : WorldCanvasesSeenBy(camera, camera.ProjectionMatrix())) {
     std::vector<Element> elements;
@@ -97,7 +102,10 @@ std::vector<TextOnScreen> VisibleTexts() {
   if (const Camera* camera = Camera::Main(); camera && !cover) AppendWorldTexts(*camera, texts);
 
   for (const Element& element : std::span(elements).subspan(cover ? cover - elements.data() : 0)) {
-    if (!SeenTextBox(element).IsEmpty()) texts.push_back(Describe(element));
+    if (SeenTextBox(element).IsEmpty()) continue;
+    texts.push_back(Describe(element));
+    texts.back().box = element.transform(static_cast<const Text&>(*element.graphic).Layout().extent);
+    texts.back().capHeight = DrawnCapHeight(element);
   }
   return texts;
 }

@@ -21,6 +21,9 @@ struct TextOnScreen {
   Ref<Text> label;
   std::string path;
   std::string text;
+  /// Where its letters are drawn, and how high its capitals are, in screen pixels; nothing for a text in the world.
+  Box box;
+  float capHeight = 0;
 };
 
 /// The buttons that a tap on their centre presses, topmost first.

@@ -90,8 +90,13 @@ void RecyclingList::PlaceCell(Object& view, Span span) {
   }
   place.pivot = Anchor::Center;
   place.anchorMin[along] = place.anchorMax[along] = Anchor::TopLeft[along];
-  place.position[along] = (span.start + span.end) / (Direction() == ScrollDirection::Vertical ? -2 : 2);
+  place.position[along] = (Lead() + (span.start + span.end) / 2) * (Direction() == ScrollDirection::Vertical ? -1 : 1);
   view.Require<Rect>().SetPlace(place);
+}
+
+float RecyclingList::Lead() const {
+  const float length = spans.empty() ? 0 : spans.back().end + padding;
+  return centresShortContent ? std::max(0.0f, (ViewLength() - length) / 2) : 0;
 }
 
 void RecyclingList::RecycleOutside(int first, int last) {

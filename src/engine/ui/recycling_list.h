@@ -29,6 +29,8 @@ class RecyclingList : public ScrollView {
   float spacing = 0;
   /// Before the first cell and after the last.
   float padding = 0;
+  /// Lays cells that do not fill the view in its middle rather than at its start.
+  bool centresShortContent = false;
 
   /// The list is empty until Reload, and asks nothing once the delegate is gone.
   template <class Delegate>
@@ -79,6 +81,8 @@ class RecyclingList : public ScrollView {
   Cell& CellOf(const Object& view);
   Span SpanOf(int index) const;
   float PositionShowing(int index, float alignment) const;
+  /// Before the first cell's padding.
+  float Lead() const;
 
   ListDelegate* delegate = nullptr;
   Ref<Component> delegateOwner;

@@ -63,20 +63,33 @@ Hud AddHud() {
 }
 
 Template EggRewardPopUpTemplate() {
-  return kit::ScreenTemplate("EggRewardPopUp", [](Object& root) {
-    Object& panel = kit::Dialog(root, "GOLDEN EGG", {520, 620}, theme::kAdvert);
-    kit::Sunburst(panel, At({0, 90}, {400, 400}));
-    kit::Pulse(kit::Picture(panel, "egg", At({0, 100}, {250, 250}), HabitatPicture("Egg")).object);
-    kit::Pill(panel, "prize", "txtPrize", At({0, -80}, {230, 72}), kit::Icon("coin")).text =
-        fmt::format("+{}", EggReward::kCoins);
+  return kit::ScreenTemplate(
+      "EggRewardPopUp",
+      [](Object& root) {
+        // Upright, the egg stands over its prize and the claim, and the way out below the panel. A wide screen is
+        // too low for that: there the egg stands on the left and the rest on the right, inside the panel.
+        const bool isWide = kit::IsWide();
+        const auto place = [isWide](Place upright, Place wide) { return isWide ? wide : upright; };
+        Object& panel = kit::Dialog(root, "GOLDEN EGG", isWide ? Vec2(760, 440) : Vec2(520, 620), theme::kAdvert);
+        kit::Sunburst(panel, place(At({0, 90}, {400, 400}), At({-180, -20}, {360, 360})));
+        kit::Pulse(kit::Picture(panel, "egg", place(At({0, 100}, {250, 250}), At({-180, -20}, {230, 230})),
+                                HabitatPicture("Egg"))
+                       .object);
+        kit::Pill(panel, "prize", "txtPrize", place(At({0, -80}, {230, 72}), At({170, 80}, {230, 72})),
+                  kit::Icon("coin"))
+            .text = fmt::format("+{}", EggReward::kCoins);
 
-    auto& popUp = root.Add<EggRewardPopUp>();
-    popUp._btnClaim = kit::PushButton(panel, "btnClaim", At(Anchor::Bottom, {0, 100}, {360, 108}),
-                                      {.label = "CLAIM", .icon = "advert", .color = theme::kAdvert});
-    popUp._btnCross = kit::CloseButton(panel, "btnCross");
-    popUp._btnNoThanks = kit::QuietButton(panel, "btnNoThanks", At(Anchor::Bottom, {0, -60}, {260, 64}), "No Thanks");
-    popUp._btnNoThanks->object.SetActive(false);
-  });
+        auto& popUp = root.Add<EggRewardPopUp>();
+        popUp._btnClaim = kit::PushButton(panel, "btnClaim",
+                                          place(At(Anchor::Bottom, {0, 100}, {360, 108}), At({170, -30}, {320, 104})),
+                                          {.label = "CLAIM", .icon = "advert", .color = theme::kAdvert});
+        popUp._btnCross = kit::CloseButton(panel, "btnCross");
+        popUp._btnNoThanks =
+            kit::QuietButton(panel, "btnNoThanks",
+                             place(At(Anchor::Bottom, {0, -60}, {260, 64}), At({170, -140}, {240, 60})), "No Thanks");
+        popUp._btnNoThanks->object.SetActive(false);
+      },
+      kit::kArrangedForWide);
 }
 
 }  // namespace _Emberwood::Scripts

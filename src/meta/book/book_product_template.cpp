@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr int kCardsPerRow = 3;
-
+/// Across an upright screen; a wide one is too low for three, and has its rows stand upright.
 bool IsPortrait() { return AppDelegate::sharedManager().isPortraitEnable; }
-float CardScale() { return IsPortrait() ? 1 : 1.16f; }
+int CardsPerRow() { return IsPortrait() ? 3 : 2; }
+float CardScale() { return IsPortrait() ? 1 : 0.85f; }
 /// A card and the gap around it.
-Vec2 Pitch() { return Vec2(204, 266) * CardScale(); }
-Vec2 RowSize() { return Pitch() * (IsPortrait() ? Vec2(kCardsPerRow, 1) : Vec2(1, kCardsPerRow)); }
+Vec2 Pitch() { return (IsPortrait() ? Vec2(204, 266) : Vec2(204, 250)) * CardScale(); }
+Vec2 RowSize() { return Pitch() * (IsPortrait() ? Vec2(CardsPerRow(), 1) : Vec2(1, CardsPerRow())); }
 
 BookItem& AddCard(Object& row, Vec2 position) {
   Object& socket = kit::Plate(row, "socket", At(position, {184, 232}), WithAlpha(theme::kDeep, 0.3f), 30).object;
@@ -32,8 +32,8 @@ void BuildRow(Object& root) {
   root.Add<Rect>().SetPlace(At({}, RowSize()));
   auto& row = root.Add<BookItemGridView>();
   const Vec2 step = Pitch() * (IsPortrait() ? Vec2(1, 0) : Vec2(0, -1));
-  for (int slot = 0; slot < kCardsPerRow; ++slot) {
-    row.bookItemCellViews.emplace_back(AddCard(root, step * (slot - (kCardsPerRow - 1) / 2.0f)));
+  for (int slot = 0; slot < CardsPerRow(); ++slot) {
+    row.bookItemCellViews.emplace_back(AddCard(root, step * (slot - (CardsPerRow() - 1) / 2.0f)));
   }
 }
 
@@ -53,18 +53,22 @@ void AddProgress(Object& content) {
 }  // namespace
 
 Template BookProductTemplate() {
-  return kit::ScreenTemplate("BookProduct", [](Object& root) {
-    auto& book = root.Add<BookProduct>();
-    const kit::PageParts page = kit::Page(root, "COLLECTION", "crossButton");
-    book.crossButton = page.close;
-    AddProgress(page.content);
-    if (std::ssize(AppDelegate::sharedManager().allProductData) <= kCardsPerRow) {
-      kit::MascotTip(root, "tip", "Find more creatures in the shop, in chests and in gifts!");
-    }
-    book.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 180, 0, 0));
-    book.myScroller->padding = IsPortrait() ? 8 : 60;
-    book.bookItemGridViewPrefabs = {"BookItemGridView", BuildRow};
-    book.rowSize = RowSize();
-    book.numberOfCellsPerRow = kCardsPerRow;
-  });
+  return kit::ScreenTemplate(
+      "BookProduct",
+      [](Object& root) {
+        auto& book = root.Add<BookProduct>();
+        const kit::PageParts page = kit::Page(root, "COLLECTION", "crossButton");
+        book.crossButton = page.close;
+        AddProgress(page.content);
+        const bool hasTip = std::ssize(AppDelegate::sharedManager().allProductData) <= CardsPerRow();
+        if (hasTip) kit::MascotTip(root, "tip", "Find more creatures in the shop, in chests and in gifts!");
+        const float tipRoom = hasTip && !IsPortrait() ? kit::kWideTipRoom : 0;
+        book.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 180, tipRoom, IsPortrait() ? 0 : 12));
+        book.myScroller->padding = IsPortrait() ? 8 : 40;
+        book.myScroller->centresShortContent = !IsPortrait();
+        book.bookItemGridViewPrefabs = {"BookItemGridView", BuildRow};
+        book.rowSize = RowSize();
+        book.numberOfCellsPerRow = CardsPerRow();
+      },
+      kit::kArrangedForWide);
 }

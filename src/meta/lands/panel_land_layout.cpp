@@ -16,7 +16,7 @@ constexpr int maxCount = AppDelegate::gameCountToNextLevel;
 int UnlockedMaps() { return Prefs().GetInt(Constants::levelUnderWater); }
 
 /// The islands lie to either side of the list's middle in turn.
-Vec2 Sideways() { return ByOrientation<Vec2>({-136, 0}, {0, -190}); }
+Vec2 Sideways() { return ByOrientation<Vec2>({-136, 0}, {0, -116}); }
 
 }  // namespace
 
@@ -102,15 +102,18 @@ void BuildIsland(Object& root) {
 }  // namespace
 
 Template PanelLandLayoutTemplate() {
-  return kit::ScreenTemplate("PanelLandLayout", [](Object& root) {
-    auto& panel = root.Add<PanelLandLayout>();
-    panel.btnCross = kit::Page(root, "ISLANDS", "btnCross", "ocean").close;
-    panel.myScoller = AddCardList(root, "myScoller");
-    panel.myScoller->spacing = 0;
-    // The islands slide under the title, right to the screen's edge.
-    panel.myScoller->object.SetSiblingIndex(1);
-    panel.myScoller->object.Require<Rect>().SetPlace(Fill());
-    panel.myScoller->padding = ByOrientation(120, 48);
-    panel.buttonLandPrefab = {"LandLayoutItem", BuildIsland};
-  });
+  return kit::ScreenTemplate(
+      "PanelLandLayout",
+      [](Object& root) {
+        auto& panel = root.Add<PanelLandLayout>();
+        panel.btnCross = kit::Page(root, "ISLANDS", "btnCross", "ocean").close;
+        panel.myScoller = AddCardList(root, "myScoller");
+        panel.myScoller->spacing = 0;
+        // The islands slide under the title, right to the screen's edge.
+        panel.myScoller->object.SetSiblingIndex(1);
+        panel.myScoller->object.Require<Rect>().SetPlace(Fill());
+        panel.myScoller->padding = ByOrientation(120, 48);
+        panel.buttonLandPrefab = {"LandLayoutItem", BuildIsland};
+      },
+      kit::kArrangedForWide);
 }

@@ -15,7 +15,8 @@ Button& AddPrice(PlotItem& card, std::string buttonName) {
   Object& lock = kit::Plate(button, "locked", Fill(0, 6, 0, 6), theme::kInset, 26).object;
   kit::Picture(lock, "lock", At(Anchor::Left, {38, 0}, {48, 48}), kit::Icon("lock"));
   card.levelRequirement = kit::Body(lock, "levelRequirement", Fill(68, 4, 14, 4), "", 26);
-  card.levelRequirement->wraps = false;
+  // A wide screen's cards are narrower, and break it in two lines.
+  card.levelRequirement->wraps = kit::IsWide();
   return button.Require<Button>();
 }
 
@@ -55,13 +56,19 @@ Shop& AddShop(Object& root, std::string title) {
 }  // namespace
 
 Template BuyProductLandTemplate() {
-  return kit::ScreenTemplate("BuyProductLand", [](Object& root) {
-    AddShop<BuyProductLand>(root, "LANDS").landItemPrefab = {"LandItem", BuildLandCard};
-  });
+  return kit::ScreenTemplate(
+      "BuyProductLand",
+      [](Object& root) {
+        AddShop<BuyProductLand>(root, "LANDS").landItemPrefab = {"LandItem", BuildLandCard};
+      },
+      kit::kArrangedForWide);
 }
 
 Template BuyFarmTemplate() {
-  return kit::ScreenTemplate("BuyFarm", [](Object& root) {
-    AddShop<BuyFarm>(root, "FARMS").farmItemPrefab = {"FarmItem", BuildFarmCard};
-  });
+  return kit::ScreenTemplate(
+      "BuyFarm",
+      [](Object& root) {
+        AddShop<BuyFarm>(root, "FARMS").farmItemPrefab = {"FarmItem", BuildFarmCard};
+      },
+      kit::kArrangedForWide);
 }

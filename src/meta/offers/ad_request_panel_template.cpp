@@ -16,7 +16,9 @@ Object& AddGlow(Object& panel, std::string name, Vec2 at, float side) {
 void BuildPopup(Object& root) {
   root.Add<Canvas>().order = CanvasOrder::Modal;
   kit::Backdrop(root, 0);
-  Object& panel = kit::Panel(root, "panel", At({}, kPanelSize)).object;
+  Object& room = AddRect(root, "room");
+  Object& panel = kit::Panel(room, "panel", At({}, kPanelSize)).object;
+  kit::FitHeight(room, panel, 42);
   kit::Ribbon(panel, At(Anchor::Top, {0, -2}, {kPanelSize.x - 190, 84}), "REWARD", theme::kGo);
 
   auto& popup = root.Add<AdRewardClaim>();
@@ -52,9 +54,9 @@ void BuildOffer(Object& root) {
                                                {.label = "WATCH", .icon = "advert", .color = theme::kAdvert});
   kit::Pulse(offer.btnViewAdLargeButton->object);
   offer.btnCrossCallback = kit::CloseButton(panel, "btnCrossCallback");
-  offer.RewardClaimPanel = kit::ScreenTemplate("AdRewardClaim", BuildPopup);
+  offer.RewardClaimPanel = kit::ScreenTemplate("AdRewardClaim", BuildPopup, kit::kArrangedForWide);
 }
 
 }  // namespace
 
-Template AdRequestPanelTemplate() { return kit::ScreenTemplate("AdRequestPanel", BuildOffer); }
+Template AdRequestPanelTemplate() { return kit::ScreenTemplate("AdRequestPanel", BuildOffer, kit::kArrangedForWide); }

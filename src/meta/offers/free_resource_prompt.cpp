@@ -105,7 +105,10 @@ FreeResoursePrompt& AddCard(Object& panel) {
 }
 
 void BuildPrompt(Object& root) {
-  Object& panel = kit::Panel(root, "panel", At(Anchor::Bottom, {0, 112}, {590, 190})).object;
+  // Under the creature's details, which a wide screen leaves less room below.
+  const bool isWide = kit::IsWide();
+  Object& panel = kit::Panel(root, "panel", At(Anchor::Bottom, {0, isWide ? 84.0f : 112.0f}, {590, 190})).object;
+  if (isWide) panel.SetLocalScale(0.8f);
   kit::PopIn(panel);
   auto& prompt = root.Add<IapSmallAdPrompter>();
   prompt.freeResoursePrompt = AddCard(panel);
@@ -115,4 +118,6 @@ void BuildPrompt(Object& root) {
 
 }  // namespace
 
-Template IapSmallAdPrompterTemplate() { return kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt); }
+Template IapSmallAdPrompterTemplate() {
+  return kit::ScreenTemplate("IapSmallAdPrompter", BuildPrompt, kit::kArrangedForWide);
+}

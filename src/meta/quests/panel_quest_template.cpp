@@ -26,7 +26,7 @@ void BuildRow(Object& root) {
   row.imgFill = kit::Bar(root, "progress", "imgFill", At({-8, -38}, {248, 36}));
   row.TxtQuestCompletion = kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(4), "", 24);
 
-  row.txtReward = kit::Body(root, "txtReward", At({196, 60}, {120, 20}), "REWARD", 17);
+  row.txtReward = kit::Body(root, "txtReward", At({196, 64}, {136, 28}), "REWARD", 22);
   row.txtReward->color = theme::kSoftInk;
   row.imgCoin = kit::Picture(root, "imgCoin", At({158, 28}, {42, 42}), kit::Icon("coin")).object;
   row.txtCoinAmount = kit::Heading(root, "txtCoinAmount", At({222, 28}, {80, 40}), "", 34, theme::kCoins);
@@ -47,20 +47,25 @@ void BuildRow(Object& root) {
 }  // namespace
 
 Template PanelQuestTemplate() {
-  return kit::ScreenTemplate("PanelQuest", [](Object& root) {
-    Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral);
-    board.name = "questBg";
-    board.SetLocalPosition({0, -16, 0});
+  return kit::ScreenTemplate(
+      "PanelQuest",
+      [](Object& root) {
+        Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral);
+        board.name = "questBg";
+        board.SetLocalPosition({0, -16, 0});
+        // A low screen shows fewer rows of the list rather than smaller ones.
+        if (kit::IsWide()) board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
 
-    auto& panel = root.Add<PanelQuest>();
-    panel.questBg = board;
-    panel.txtTotalCoins =
-        kit::Pill(board, "balance", "txtTotalCoins", At(Anchor::Top, {0, -78}, {200, 46}), kit::Icon("coin"));
-    panel.imgTotalCoins = board.Find("balance")->Find("icon");
-    panel.myScoller = AddRecyclingList(board, "myScoller", Fill(10, 112, 10, 22));
-    panel.myScoller->spacing = 8;
-    panel.myScoller->padding = 4;
-    panel.questItemPrefabs = {"QuestItem", BuildRow};
-    panel.btnCross = kit::CloseButton(board, "btnCross", At(Anchor::TopRight, {-28, -14}, {72, 76}));
-  });
+        auto& panel = root.Add<PanelQuest>();
+        panel.questBg = board;
+        panel.txtTotalCoins =
+            kit::Pill(board, "balance", "txtTotalCoins", At(Anchor::Top, {0, -78}, {200, 46}), kit::Icon("coin"));
+        panel.imgTotalCoins = board.Find("balance")->Find("icon");
+        panel.myScoller = AddRecyclingList(board, "myScoller", Fill(10, 112, 10, 22));
+        panel.myScoller->spacing = 8;
+        panel.myScoller->padding = 4;
+        panel.questItemPrefabs = {"QuestItem", BuildRow};
+        panel.btnCross = kit::CloseButton(board, "btnCross", At(Anchor::TopRight, {-28, -14}, {72, 76}));
+      },
+      kit::kArrangedForWide);
 }

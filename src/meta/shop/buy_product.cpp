@@ -10,6 +10,7 @@
 #include "meta/start/start_panel.h"
 #include "services/cross_promo/ad_loader.h"
 #include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/widgets/remarks_viewer.h"
 
@@ -44,6 +45,10 @@ void BuyProduct::Start() {
                                              app.userInfo.level);
   soldOut->SetActive(allProductInfo.empty());
   restockTip->SetActive(allProductInfo.size() == 1 || (allProductInfo.size() == 2 && app.isPortraitEnable));
+  if (restockTip->IsActive() && !app.isPortraitEnable) {
+    Rect& list = myScroller->object.Require<Rect>();
+    list.SetPlace(Fill(0, 188, kit::kWideTipRoom, 14));
+  }
   myScroller->SetDelegate(*this);
   myScroller->SetDirection(app.isPortraitEnable ? ScrollDirection::Vertical : ScrollDirection::Horizontal);
   myScroller->Reload();

@@ -23,13 +23,13 @@ constexpr ItemLayout kRow{
     .nameAlign = Text::Align::Left,
 };
 constexpr ItemLayout kUprightCard{
-    .size = {410, 700},
-    .background = At({0, 130}, {374, 404}),
-    .picture = At({0, 120}, {370, 370}),
-    .flag = At({-126, 298}, {96, 96}),
-    .name = At({0, -122}, {350, 70}),
-    .stars = At({0, -182}, {230, 46}),
-    .price = At({0, -268}, {280, 100}),
+    .size = {300, 424},
+    .background = At({0, 70}, {262, 226}),
+    .picture = At({0, 68}, {236, 236}),
+    .flag = At({-100, 168}, {64, 64}),
+    .name = At({0, -78}, {270, 46}),
+    .stars = At({0, -120}, {176, 32}),
+    .price = At({0, -172}, {220, 66}),
     .nameAlign = Text::Align::Center,
 };
 
@@ -68,13 +68,14 @@ void Build(Object& root) {
   shop.txtCoin = kit::Pill(page.content, "coins", "txtCoin", At(Anchor::Top, {0, -22}, {196, 46}), kit::Icon("coin"));
   shop.soldOut = AddSoldOutNotice(page.content);
   shop.restockTip = kit::MascotTip(root, "restockTip", "Win campaign battles to bring new creatures to the shop.");
-  shop.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 188, 0, 0));
+  shop.myScroller = AddRecyclingList(root, "myScroller", Fill(0, 188, 0, isPortrait ? 0 : 14));
   shop.myScroller->spacing = isPortrait ? 14 : 28;
-  shop.myScroller->padding = isPortrait ? 12 : 60;
+  shop.myScroller->padding = isPortrait ? 12 : 40;
+  shop.myScroller->centresShortContent = !isPortrait;
   shop.productItemPrefab = {"ProductItem", [&layout](Object& item) { BuildItem(item, layout); }};
   shop.productItemSize = layout.size;
 }
 
 }  // namespace
 
-Template BuyProductTemplate() { return kit::ScreenTemplate("BuyProduct", Build); }
+Template BuyProductTemplate() { return kit::ScreenTemplate("BuyProduct", Build, kit::kArrangedForWide); }

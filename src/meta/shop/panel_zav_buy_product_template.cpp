@@ -4,6 +4,11 @@
 
 namespace {
 
+/// Upright, the prize stands over the pages and the pages over the button. A wide screen is too low for that: there
+/// the prize stands over the button on the left and the pages, a little smaller, on the right.
+constexpr float kWideScale = 0.85f;
+constexpr float kWideSide = 290;
+
 constexpr int kColumns = 3;
 constexpr Vec2 kSlotPitch{170, 164};
 constexpr Vec2 kPageSize{PanelZAVBuyProduct::kPageWidth, 534};
@@ -22,7 +27,8 @@ ZAVBuyProductItemCellItem& AddSlot(Object& page, const Place& place) {
   Object& lit = kit::Card(*slot.imgCellGlow, "lit", Fill(11), theme::kCoins).object;
   slot.imgLitProduct = kit::Picture(lit, "imgLitProduct", Fill(-4, -12, -4, 4), nullptr);
 
-  slot.txtLevel = kit::Badge(root, "level", At(Anchor::TopLeft, {28, -22}, {48, 36}), "", theme::kPlain);
+  const Vec2 badge = kit::IsWide() ? Vec2(58, 44) : Vec2(48, 36);
+  slot.txtLevel = kit::Badge(root, "level", At(Anchor::TopLeft, {28, -22}, badge), "", theme::kPlain);
   slot.txtLevel->object.name = "txtLevel";
   return slot;
 }
@@ -40,7 +46,7 @@ void BuildPage(Object& root) {
 }
 
 void AddBuyButtons(PanelZAVBuyProduct& shop, Object& column) {
-  constexpr Place kPlace = At(Anchor::Bottom, {0, 76}, {400, 108});
+  const Place kPlace = At(Anchor::Bottom, {kit::IsWide() ? -kWideSide : 0, 76}, {400, 108});
   shop.btnBuyProduct = kit::PushButton(column, "btnBuyProduct", kPlace, {.color = theme::kCoins});
   shop.btnNotBuyProduct = kit::PushButton(column, "btnNotBuyProduct", kPlace, {});
   shop.btnNotBuyProduct->isInteractable = false;
@@ -55,23 +61,31 @@ void AddBuyButtons(PanelZAVBuyProduct& shop, Object& column) {
 void Build(Object& root) {
   root.Add<Canvas>().order = CanvasOrder::Shop;
   const kit::PageParts page = kit::Page(root, "SUMMON", "btnCross");
-  Object& column = kit::Column(root);
+  Object& column = kit::Column(root, "column", kit::kArrangedForWide);
 
   auto& shop = root.Add<PanelZAVBuyProduct>();
   shop.btnCross = page.close;
-  Object& stage = AddRect(page.content, "stage", Fill(0, 30, 0, 676));
+  const bool isWide = kit::IsWide();
+  Object& stage = isWide ? AddRect(page.content, "stage", At({-kWideSide, 20}, {480, 320}))
+                         : AddRect(page.content, "stage", Fill(0, 30, 0, 676));
   shop.prizeRays = kit::Sunburst(stage, At({}, {340, 340}), WithAlpha(kWhite, 0.6f)).object;
   shop.animProduct = AddModelWindow(stage, At({}, {480, 320}));
   shop.txtCoinsValue =
       kit::Pill(page.content, "coins", "txtCoinsValue", At(Anchor::TopLeft, {110, -22}, {170, 46}), kit::Icon("coin"));
 
   // The neighbouring pages peep in at the sides.
-  shop.myScroller = AddRecyclingList(root, "myScroller", Across(0, 412, kPageSize.y), ScrollDirection::Horizontal);
-  shop.myScroller->padding = (root.Require<Rect>().Size().x - kPageSize.x) / 2;
+  const float wideLength = (root.Require<Rect>().Size().x / 2 - 20) / kWideScale;
+  const Place pages =
+      isWide ? At(Anchor::Bottom, {kWideSide, 292}, {wideLength, kPageSize.y}) : Across(0, 412, kPageSize.y);
+  shop.myScroller = AddRecyclingList(root, "myScroller", pages, ScrollDirection::Horizontal);
+  if (isWide) shop.myScroller->object.SetLocalScale(kWideScale);
+  shop.myScroller->padding = (shop.myScroller->object.Require<Rect>().Size().x - kPageSize.x) / 2;
   shop.ZAVBuyProductCellPrefabs = {"ZAVBuyProductItemCell", BuildPage};
   AddBuyButtons(shop, column);
 }
 
 }  // namespace
 
-Template PanelZAVBuyProductTemplate() { return kit::ScreenTemplate("PanelZAVBuyProduct", Build); }
+Template PanelZAVBuyProductTemplate() {
+  return kit::ScreenTemplate("PanelZAVBuyProduct", Build, kit::kArrangedForWide);
+}

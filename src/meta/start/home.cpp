@@ -49,27 +49,43 @@ void Home::battleCalBack() {
 }
 
 Template HomeTemplate() {
-  return kit::ScreenTemplate("Home", [](Object& root) {
-    Object& panel = kit::Dialog(root, "HARBOUR", {580, 716});
-    const auto tile = [&](std::string name, Vec2 at, std::string icon, std::string caption, Color color) -> Button& {
-      return kit::PushButton(panel, std::move(name), At(at, {110, 114}),
-                             {.icon = icon, .color = color, .caption = caption});
-    };
-    kit::Plate(panel, "campaign", At({0, 118}, {524, 356}), theme::kInset, 30);
-    kit::Plate(panel, "shops", At({0, -198}, {524, 240}), theme::kInset, 30);
-    kit::Body(panel, "campaignTitle", At({0, 264}, {400, 40}), "CAMPAIGN", 30);
-    kit::Body(panel, "shopsTitle", At({0, -110}, {400, 40}), "SHOPS AND COLLECTION", 30);
+  return kit::ScreenTemplate(
+      "Home",
+      [](Object& root) {
+        // Upright, the campaign stands over the shops. A wide screen is too low for that: there they stand side by
+        // side.
+        const bool isWide = kit::IsWide();
+        Object& panel = kit::Dialog(root, "HARBOUR", isWide ? Vec2(1080, 440) : Vec2(580, 716));
+        const Vec2 campaign = isWide ? Vec2(-270, -26) : Vec2(0, 118);
+        const Vec2 shops = isWide ? Vec2(270, -26) : Vec2(0, -198);
+        const auto tile = [&](std::string name, Vec2 at, std::string icon, std::string caption,
+                              Color color) -> Button& {
+          return kit::PushButton(panel, std::move(name), At(at, {110, 114}),
+                                 {.icon = icon, .color = color, .caption = caption});
+        };
+        kit::Plate(panel, "campaign", At(campaign, isWide ? Vec2(510, 356) : Vec2(524, 356)), theme::kInset, 30);
+        kit::Plate(panel, "shops", At(shops, isWide ? Vec2(510, 356) : Vec2(524, 240)), theme::kInset, 30);
+        kit::Body(panel, "campaignTitle", At(campaign + Vec2(0, isWide ? 152 : 146), {400, 40}), "CAMPAIGN", 30);
+        kit::Body(panel, "shopsTitle", At(shops + Vec2(0, isWide ? 152 : 88), {400, 40}), "SHOPS AND COLLECTION", 30);
 
-    auto& home = root.Add<Home>();
-    home.buttonMapDesign = tile("buttonMapDesign", {-160, 176}, "map", "Map", theme::kPlain);
-    home.buttonChooseTeam = tile("buttonChooseTeam", {0, 176}, "team", "Team", theme::kPlain);
-    home.buttonIDHMap = tile("buttonIDHMap", {160, 176}, "chest-open", "Rewards", theme::kPlain);
-    home.buttonFightDragon = kit::PushButton(panel, "buttonFightDragon", At({0, 14}, {340, 104}),
-                                             {.label = "BATTLE", .icon = "battle", .color = theme::kGo});
-    home.buttonBuyPanel = tile("buttonBuyPanel", {-189, -202}, "shop", "Creatures", theme::kCoins);
-    home.buttonBuyLand = tile("buttonBuyLand", {-63, -202}, "land", "Lands", theme::kCoins);
-    home.buttonBuyFarm = tile("buttonBuyFarm", {63, -202}, "farm", "Farms", theme::kCoins);
-    home.buttonBookPanel = tile("buttonBookPanel", {189, -202}, "book", "Book", theme::kCoins);
-    home.btnClose = kit::CloseButton(panel, "btnClose");
-  });
+        auto& home = root.Add<Home>();
+        const Vec2 campaignTiles = campaign + Vec2(0, isWide ? 70 : 58);
+        home.buttonMapDesign = tile("buttonMapDesign", campaignTiles + Vec2(-160, 0), "map", "Map", theme::kPlain);
+        home.buttonChooseTeam = tile("buttonChooseTeam", campaignTiles, "team", "Team", theme::kPlain);
+        home.buttonIDHMap = tile("buttonIDHMap", campaignTiles + Vec2(160, 0), "chest-open", "Rewards", theme::kPlain);
+        home.buttonFightDragon =
+            kit::PushButton(panel, "buttonFightDragon", At(campaign + Vec2(0, isWide ? -104 : -104), {340, 104}),
+                            {.label = "BATTLE", .icon = "battle", .color = theme::kGo});
+        // In a row upright, two by two on a wide screen.
+        const auto shopTile = [&](int index) {
+          return isWide ? shops + Vec2(index % 2 ? 80 : -80, index < 2 ? 70 : -86)
+                        : shops + Vec2(-189 + 126 * index, -4);
+        };
+        home.buttonBuyPanel = tile("buttonBuyPanel", shopTile(0), "shop", "Creatures", theme::kCoins);
+        home.buttonBuyLand = tile("buttonBuyLand", shopTile(1), "land", "Lands", theme::kCoins);
+        home.buttonBuyFarm = tile("buttonBuyFarm", shopTile(2), "farm", "Farms", theme::kCoins);
+        home.buttonBookPanel = tile("buttonBookPanel", shopTile(3), "book", "Book", theme::kCoins);
+        home.btnClose = kit::CloseButton(panel, "btnClose");
+      },
+      kit::kArrangedForWide);
 }

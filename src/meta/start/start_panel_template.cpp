@@ -7,14 +7,11 @@
 
 namespace {
 
-/// Down the left (-1) or the right (1) edge. A wide screen has room for them higher up and larger.
+/// Down the left (-1) or the right (1) edge. A wide screen has no coin bar over them, so they start higher up.
 Button& AddSideButton(Object& root, std::string name, float side, int row, const kit::ButtonLook& look) {
-  const bool isWide = Screen::Width() > 1.2f * Screen::Height();
-  const float scale = isWide ? 1.4f : 1;
-  const Vec2 offset = Vec2(-side * 56, (isWide ? -64 : -160) - 112 * row) * scale;
-  Button& button = kit::PushButton(root, std::move(name), At({0.5f + side / 2, 1}, offset, {80, 82}), look);
-  button.object.SetLocalScale(scale);
-  return button;
+  const bool isWide = kit::IsWide();
+  const Vec2 offset(-side * 56, (isWide ? -64 : -160) - 112 * row);
+  return kit::PushButton(root, std::move(name), At({0.5f + side / 2, 1}, offset, {80, 82}), look);
 }
 
 void AddPlayButtons(StartPanel& panel) {
@@ -41,8 +38,10 @@ void AddPlayButtons(StartPanel& panel) {
 
 void Build(Object& root) {
   auto& panel = root.Add<StartPanel>();
+  // Behind the controls, which stand lower on a wide screen.
+  const Place shade = kit::IsWide() ? Across(0, 150, 300) : Across(0, 230, 460);
   panel.imgBackground =
-      AddImage(root, "imgBackground", Across(0, 230, 460), Resources::LoadSprite("Images/Kit/shade"), Rgb(0x0858C0));
+      AddImage(root, "imgBackground", shade, Resources::LoadSprite("Images/Kit/shade"), Rgb(0x0858C0));
   AddPlayButtons(panel);
 
   panel.btnBuyProduct = AddSideButton(root, "btnBuyProduct", -1, 0, {.icon = "shop", .caption = "Shop"});
@@ -62,4 +61,4 @@ void Build(Object& root) {
 
 }  // namespace
 
-Template StartPanelTemplate() { return kit::ScreenTemplate("StartPanel", Build); }
+Template StartPanelTemplate() { return kit::ScreenTemplate("StartPanel", Build, kit::kArrangedForWide); }

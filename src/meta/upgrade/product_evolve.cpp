@@ -6,8 +6,10 @@
 #include "data/data_hooks.h"
 #include "data/database/transaction.h"
 #include "data/player/resources_data.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/input.h"
 #include "meta/start/start_panel.h"
 #include "meta/upgrade/product_upgrade.h"
 #include "services/cross_promo/ad_loader.h"
@@ -111,8 +113,19 @@ void ProductEvolve::CrossCallback() {
 
 namespace {
 
+/// Upright, the two cards stand over the stats and the button. A wide screen is too low for that: there the cards
+/// stand on the left, a little smaller, and the stats with the button on the right.
+constexpr float kWideScale = 0.85f;
+constexpr float kWidePairX = -290;
+constexpr float kWideCardY = 30;
+constexpr float kWideStatsX = 275;
+/// Upright the screen is higher, and so the models larger, than on a wide one.
+constexpr float kWideDistance = 0.5625f / kWideScale;
+
 void AddStatsTable(ProductEvolve& panel, Object& parent) {
-  Object& table = kit::Panel(parent, "stats", At({0, -214}, {596, 300})).object;
+  const Place place = kit::IsWide() ? At({kWideStatsX, 10}, {596, 300}) : At({0, -214}, {596, 300});
+  Object& table = kit::Panel(parent, "stats", place).object;
+  if (kit::IsWide()) table.SetLocalScale(0.9f);
   constexpr std::pair<const char*, const char*> kRows[]{
       {"Level cap", "upgrade"}, {"Power", "power"}, {"Health", "heart"}, {"Attack", "attack"}, {"Defence", "defence"}};
   for (int index = 0; const auto& [name, icon] : kRows) {
@@ -136,6 +149,18 @@ class PairView : public Component {
 
     const Vec3 middle = arena.productHolder->Position() + kBetweenModels;
     camera->SetPosition(middle + Vec3(0, 3, -24)).LookAt(middle - 4.3f * kUp);
+    if (kit::IsWide()) FrameOnTheLeft(middle);
+  }
+  /// A wide screen shows the pair at the size of its cards, which stand left of the stats there.
+  void FrameOnTheLeft(Vec3 middle) {
+    const Camera& lens = *GameManager::Instance->uiCamera;
+    camera->SetPosition(middle + (camera->Position() - middle) * kWideDistance);
+    const Vec2 wanted = Screen::Size() / 2.0f + Vec2(kWidePairX, kWideCardY) * Canvas::ScaleFactor();
+    const Vec3 seen = lens.WorldToScreen(middle);
+    const Vec3 right = camera->Rotation() * Vec3(1, 0, 0), up = camera->Rotation() * Vec3(0, 1, 0);
+    const Vec3 step = lens.WorldToScreen(middle + right + up) - seen;
+    const Vec2 shift = (Vec2(seen) - wanted) / Vec2(step);
+    camera->SetPosition(camera->Position() + right * shift.x + up * shift.y);
   }
   void OnDisable() override {
     if (camera) camera->SetPosition(position).SetRotation(rotation);
@@ -149,7 +174,9 @@ class PairView : public Component {
 /// The card behind a model, in the colours of a rarity. Answers the text of the level on its lower edge.
 Text& AddStage(Object& parent, std::string name, float x, int rarity, Color color) {
   const Sprite rays = Resources::LoadSprite(fmt::format("Images/Rarity/Background/background-rarity-{}", rarity));
-  Object& stage = AddImage(parent, "stage", At({x, 180}, {288, 360}), rays).object;
+  const Vec2 place = kit::IsWide() ? Vec2(kWidePairX + x * kWideScale, kWideCardY) : Vec2(x, 180);
+  Object& stage = AddImage(parent, "stage", At(place, {288, 360}), rays).object;
+  if (kit::IsWide()) stage.SetLocalScale(kWideScale);
   Object& card = kit::Card(stage, "level", At(Anchor::Bottom, {0, 2}, {170, 64}), color).object;
   kit::Heading(card, "label", At({-34, 2}, {70, 44}), "Lvl.", 32);
   return kit::Heading(card, std::move(name), At({36, 2}, {70, 44}), "", 38);
@@ -158,28 +185,34 @@ Text& AddStage(Object& parent, std::string name, float x, int rarity, Color colo
 }  // namespace
 
 Template ProductEvolveTemplate() {
-  return kit::ScreenTemplate("ProductEvolve", [](Object& root) {
-    const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
-    Object& column = kit::Column(root);
-    root.Add<PairView>();
+  return kit::ScreenTemplate(
+      "ProductEvolve",
+      [](Object& root) {
+        const kit::PageParts page = kit::Page(root, "EVOLUTION", "btncrossCall");
+        Object& column = kit::Column(root, "column", kit::kArrangedForWide);
+        root.Add<PairView>();
 
-    auto& panel = root.Add<ProductEvolve>();
-    panel.productUpgrade = ProductUpgrade::sharedInstance;
-    panel.btncrossCall = page.close;
-    panel.txtOwnedBucks =
-        kit::Pill(page.content, "coins", "txtOwnedBucks", At(Anchor::Top, {0, -22}, {196, 46}), kit::Icon("coin"));
-    panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
-    panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
-    kit::Pulse(kit::Picture(column, "arrow", At({0, 2}, {84, 84}), kit::Icon("evolve"))
-                   .object.SetLocalRotation(Euler(0, 0, -90)),
-               0.12f);
-    AddStatsTable(panel, column);
+        auto& panel = root.Add<ProductEvolve>();
+        panel.productUpgrade = ProductUpgrade::sharedInstance;
+        panel.btncrossCall = page.close;
+        panel.txtOwnedBucks =
+            kit::Pill(page.content, "coins", "txtOwnedBucks",
+                      At(Anchor::Top, {kit::IsWide() ? kWideStatsX : 0, -22}, {196, 46}), kit::Icon("coin"));
+        panel.txtCurrentLevel = AddStage(column, "txtCurrentLevel", -154, 3, theme::kPlain);
+        panel.txtNextLevel = AddStage(column, "txtNextLevel", 154, 1, theme::kGo);
+        const Vec2 arrow = kit::IsWide() ? Vec2(kWidePairX, kWideCardY - 178 * kWideScale) : Vec2(0, 2);
+        kit::Pulse(kit::Picture(column, "arrow", At(arrow, {84, 84}), kit::Icon("evolve"))
+                       .object.SetLocalRotation(Euler(0, 0, -90)),
+                   0.12f);
+        AddStatsTable(panel, column);
 
-    KitButton& evolve = kit::PushButton(column, "btnEvolve", At({0, -444}, {340, 108}),
-                                        {.label = " ", .icon = "coin", .color = theme::kCoins});
-    panel.btnEvolve = evolve;
-    panel.txtBucksCost = evolve.label;
-    panel.imgResourceButtonImage = evolve.icon;
-    evolve.label->object.name = "txtBucksCost";
-  });
+        KitButton& evolve = kit::PushButton(column, "btnEvolve",
+                                            At(kit::IsWide() ? Vec2(kWideStatsX, -220) : Vec2(0, -444), {340, 108}),
+                                            {.label = " ", .icon = "coin", .color = theme::kCoins});
+        panel.btnEvolve = evolve;
+        panel.txtBucksCost = evolve.label;
+        panel.imgResourceButtonImage = evolve.icon;
+        evolve.label->object.name = "txtBucksCost";
+      },
+      kit::kArrangedForWide);
 }

@@ -7,8 +7,18 @@
 
 namespace {
 
-constexpr Place kView = At(Anchor::Bottom, {0, 352}, {604, 112});
+constexpr Vec2 kViewSize{604, 112};
 constexpr Place kAction = At(Anchor::Right, {-124, 0}, {224, 88});
+
+/// Upright, the view and the strip stand over the play buttons, one above the other. A wide screen is too low for
+/// that and the creature between, so there they stand side by side below the creature, a little smaller.
+constexpr float kWideScale = 0.88f;
+constexpr float kWideRowY = 208;
+
+Object& Shrunk(Object& object) {
+  if (kit::IsWide()) object.SetLocalScale(kWideScale);
+  return object;
+}
 
 void BuildItem(Object& root) {
   root.Add<Rect>().SetPlace(At(Anchor::Left, {}, {98, 100}));
@@ -16,7 +26,11 @@ void BuildItem(Object& root) {
   item.btnItem = kit::Tappable(root);
   kit::Card(root, "card", Fill());
   item.imgProductIcon = kit::Picture(root, "imgProductIcon", Fill(5, 3, 5, 9), nullptr);
-  item.imgNewTag = kit::Badge(root, "imgNewTag", At(Anchor::TopLeft, {30, -8}, {60, 28}), "NEW").object.Parent();
+  item.imgNewTag =
+      kit::Badge(root, "imgNewTag",
+                 At(Anchor::TopLeft, {kit::IsWide() ? 38.0f : 30.0f, -8}, kit::IsWide() ? Vec2(86, 40) : Vec2(60, 28)),
+                 "NEW")
+          .object.Parent();
   item.imgCheckMark =
       kit::Badge(root, "imgCheckMark", At(Anchor::BottomRight, {-16, 16}, {36, 36}), "", theme::kGo).object.Parent();
   kit::Picture(*item.imgCheckMark, "check", Fill(3), kit::Icon("check"));
@@ -26,15 +40,22 @@ void BuildItem(Object& root) {
 }
 
 void AddStrip(ProductUpgrade& screen, Object& column) {
+  const Vec2 middle = kit::IsWide() ? Vec2(296, kWideRowY) : Vec2(0, 226);
+  const float arrow = kit::IsWide() ? 280 * kWideScale : 280;
   ScrollView& view =
-      AddScrollView(column, "strip", At(Anchor::Bottom, {0, 226}, {486, 120}), ScrollDirection::Horizontal);
+      AddScrollView(column, "strip", At(Anchor::Bottom, middle, {486, 120}), ScrollDirection::Horizontal);
+  Shrunk(view.object);
   auto& strip = view.object.Add<ProductScrollView>();
   screen.strip = strip;
   strip.view = view;
   strip.pitch = 104;
   strip.productInfoItem = {"ProductInfoItem", BuildItem};
-  screen.btnLeft = kit::PushButton(column, "btnLeft", At(Anchor::Bottom, {-280, 226}, {64, 76}), {.icon = "back"});
-  screen.btnRight = kit::PushButton(column, "btnRight", At(Anchor::Bottom, {280, 226}, {64, 76}), {.icon = "next"});
+  screen.btnLeft =
+      kit::PushButton(column, "btnLeft", At(Anchor::Bottom, middle - Vec2(arrow, 0), {64, 76}), {.icon = "back"});
+  screen.btnRight =
+      kit::PushButton(column, "btnRight", At(Anchor::Bottom, middle + Vec2(arrow, 0), {64, 76}), {.icon = "next"});
+  Shrunk(screen.btnLeft->object);
+  Shrunk(screen.btnRight->object);
 }
 
 void AddHeader(ProductUpgrade& screen, Object& column) {
@@ -46,9 +67,13 @@ void AddHeader(ProductUpgrade& screen, Object& column) {
   screen.txtOwnedBucks =
       kit::Pill(column, "bucks", "txtOwnedBucks", At(Anchor::Top, {226, -52}, {156, 46}), kit::Icon("bucks"));
 
-  screen.txtProductName = kit::Heading(column, "txtProductName", At(Anchor::Top, {0, -150}, {410, 76}), "", 64);
-  screen.imgElement = kit::Picture(column, "imgElement", At(Anchor::Top, {-98, -214}, {44, 44}), nullptr);
-  screen.starRemarks = kit::Stars(column, "starRemarks", At(Anchor::Top, {24, -214}, {190, 38}), 5);
+  // Closer under the counters on a wide screen, where the creature stands higher.
+  const Vec2 name = kit::IsWide() ? Vec2(0, -114) : Vec2(0, -150);
+  const float stars = kit::IsWide() ? -164 : -214;
+  screen.txtProductName =
+      kit::Heading(column, "txtProductName", At(Anchor::Top, name, {410, 76}), "", kit::IsWide() ? 54.0f : 64.0f);
+  screen.imgElement = kit::Picture(column, "imgElement", At(Anchor::Top, {-98, stars}, {44, 44}), nullptr);
+  screen.starRemarks = kit::Stars(column, "starRemarks", At(Anchor::Top, {24, stars}, {190, 38}), 5);
 }
 
 RemarksViewer& AddTierMarks(Object& parent, std::string name, Color color) {
@@ -58,9 +83,11 @@ RemarksViewer& AddTierMarks(Object& parent, std::string name, Color color) {
 }
 
 Object& AddView(Object& column, std::string name) {
-  Image& plate = kit::Plate(column, std::move(name), kView, WithAlpha(theme::kInk, 0.72f), 36);
+  const Place place =
+      kit::IsWide() ? At(Anchor::Bottom, {-268, kWideRowY}, kViewSize) : At(Anchor::Bottom, {0, 352}, kViewSize);
+  Image& plate = kit::Plate(column, std::move(name), place, WithAlpha(theme::kInk, 0.72f), 36);
   plate.blocksInput = true;
-  return plate.object;
+  return Shrunk(plate.object);
 }
 
 void AddOwnedView(ProductUpgrade& screen, Object& column) {
@@ -124,13 +151,16 @@ void AddNotices(ProductUpgrade& screen, Object& column) {
 }  // namespace
 
 Template ProductUpgradeTemplate() {
-  return kit::ScreenTemplate("ProductUpgrade", [](Object& root) {
-    auto& screen = root.Add<ProductUpgrade>();
-    Object& column = kit::Column(root);
-    AddHeader(screen, column);
-    AddOwnedView(screen, column);
-    AddBuyView(screen, column);
-    AddNotices(screen, column);
-    AddStrip(screen, column);
-  });
+  return kit::ScreenTemplate(
+      "ProductUpgrade",
+      [](Object& root) {
+        auto& screen = root.Add<ProductUpgrade>();
+        Object& column = kit::Column(root, "column", kit::kArrangedForWide);
+        AddHeader(screen, column);
+        AddOwnedView(screen, column);
+        AddBuyView(screen, column);
+        AddNotices(screen, column);
+        AddStrip(screen, column);
+      },
+      kit::kArrangedForWide);
 }

@@ -23,6 +23,13 @@ using namespace Gulpfin;
 
 namespace {
 
+/// A height above the middle of the screen, in an upright design; a wide screen is lower, so there it comes closer,
+/// unless it is given.
+float Up(float y, float wide = 0) {
+  if (!kit::IsWide()) return y;
+  return wide != 0 ? wide : y * 0.56f;
+}
+
 TimeCounter& AddClock(Object& hud) {
   auto& clock = hud.Add<TimeCounter>();
   clock.txtTimeCounter =
@@ -31,7 +38,7 @@ TimeCounter& AddClock(Object& hud) {
   clock.txtWarningTimeCounter =
       kit::Heading(hud, "txtWarningTimeCounter", At(Anchor::Top, {0, -200}, {220, 150}), "", 130, theme::kDanger);
   clock.txtTimeOver =
-      Hidden(kit::Heading(hud, "txtTimeOver", At({0, 220}, {600, 120}), "TIME OVER!", 92, theme::kCoins));
+      Hidden(kit::Heading(hud, "txtTimeOver", At({0, Up(220)}, {600, 120}), "TIME OVER!", 92, theme::kCoins));
   clock.txtTimeOver->object.SetLocalScale(0.01f);
   return clock;
 }
@@ -46,19 +53,23 @@ void AddCounters(PlayerUI& ui, Object& hud) {
 }
 
 void AddRanking(Object& hud) {
-  constexpr Vec2 kRow{204, 38};
+  // A wide screen has room for a larger ranking beside the clock, and needs it to be read.
+  const bool isWide = kit::IsWide();
+  const Vec2 kRow = isWide ? Vec2(224, 42) : Vec2(204, 38);
+  const float pitch = kRow.y + 5;
+  const float letters = isWide ? 24 : 21;
   auto& ranking = hud.Add<LeaderBoardInGame>();
   for (int i = 0; i < 3; ++i) {
-    const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, -40 - 43 * i}, kRow);
+    const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, -2 - kRow.y - pitch * i}, kRow);
     Image& plate = kit::Plate(hud, "row", place, kClear, 14);
     auto& row = plate.object.Add<Gulpfin::LeaderboardEntry>();
     plate.color = row.defaultColor;
     row.shiny = kit::Plate(plate.object, "shiny", Fill(6, 4, 6, 22), kClear, 6);
     tween::Fade(Ref<Graphic>(row.shiny), 0.5f, 0.7f).SetLoops(kForever, Loop::Yoyo);
     kit::Picture(plate.object, "medal", At(Anchor::Left, {18, 0}, {36, 36}), kit::Icon(fmt::format("medal-{}", i + 1)));
-    row.txtPlayerName = kit::Heading(plate.object, "txtPlayerName", Fill(40, 2, 62, 2), "", 21);
+    row.txtPlayerName = kit::Heading(plate.object, "txtPlayerName", Fill(40, 2, 62, 2), "", letters);
     row.txtPlayerName->align = Text::Align::Left;
-    row.txtPlayerScore = kit::Heading(plate.object, "txtPlayerScore", Fill(144, 2, 8, 2), "", 22);
+    row.txtPlayerScore = kit::Heading(plate.object, "txtPlayerScore", Fill(kRow.x - 60, 2, 8, 2), "", letters + 1);
     row.txtPlayerScore->align = Text::Align::Right;
     ranking.leaderboardEntries.emplace_back(row);
   }
@@ -110,28 +121,30 @@ KillFeed& AddKillFeed(Object& hud) {
 
 void AddAnnouncements(PlayerUI& ui, Object& hud) {
   ui.playButton = AddRect(hud, "playButton");
-  kit::Heading(*ui.playButton, "name", At({0, 320}, {560, 130}), "GULPFIN", 108, theme::kCoins);
-  kit::Pulse(kit::Heading(*ui.playButton, "prompt", At({0, -230}, {520, 70}), "TOUCH TO PLAY", 54).object);
+  kit::Heading(*ui.playButton, "name", At({0, Up(320, 220)}, {560, 130}), "GULPFIN", 108, theme::kCoins);
+  kit::Pulse(kit::Heading(*ui.playButton, "prompt", At({0, -Up(230)}, {520, 70}), "TOUCH TO PLAY", 54).object);
 
   Object& banner =
-      kit::Plate(*ui.playButton, "matchMaking", At({0, 235}, {320, 50}), WithAlpha(theme::kInk, 0.7f), 25).object;
+      kit::Plate(*ui.playButton, "matchMaking", At({0, Up(235, 142)}, {320, 50}), WithAlpha(theme::kInk, 0.7f), 25)
+          .object;
   banner.Add<FakeMatchMaking>().matchTxt = kit::Heading(banner, "matchTxt", Fill(8), "", 28);
 
-  ui.titleText = Hidden(kit::Heading(hud, "titleText", At({0, 240}, {600, 100}), "EAT TO EVOLVE!", 66, theme::kCoins));
+  ui.titleText =
+      Hidden(kit::Heading(hud, "titleText", At({0, Up(240)}, {600, 100}), "EAT TO EVOLVE!", 66, theme::kCoins));
   ui.tutorial = AddDragLesson(hud, "tutorial", "Drag to swim");
   // Above the evolve bar and its pictures.
   ui.tutorial->Require<Rect>().SetPlace(At(Anchor::Bottom, {0, 400}, {560, 220}));
   ui.tutorial->SetActive(false);
   ui.completeText =
-      Hidden(kit::Heading(hud, "completeText", At({0, 240}, {600, 100}), "FULLY EVOLVED!", 66, theme::kCoins));
+      Hidden(kit::Heading(hud, "completeText", At({0, Up(240)}, {600, 100}), "FULLY EVOLVED!", 66, theme::kCoins));
 
-  ui.evolvedComplatePopUp = AddRect(hud, "evolvedComplatePopUp", At({0, 250}, {400, 90}));
+  ui.evolvedComplatePopUp = AddRect(hud, "evolvedComplatePopUp", At({0, Up(250)}, {400, 90}));
   kit::Ribbon(*ui.evolvedComplatePopUp, Fill(), "EVOLVED!", theme::kAdvert);
   kit::PopIn(*ui.evolvedComplatePopUp);
   ui.evolvedComplatePopUp->SetActive(false);
 
   ui.killedInActionImage =
-      AddImage(hud, "killedInActionImage", At({0, 140}, {520, 240}), Picture("killed-in-action"), kClear);
+      AddImage(hud, "killedInActionImage", At({0, Up(140)}, {520, 240}), Picture("killed-in-action"), kClear);
   ui.killedInActionImage->object.Add<Dissolve>().SetEnabled(false);
 }
 

@@ -37,7 +37,8 @@ void Build(MiniGameResultPanel& panel, const Look& look) {
 
 template <class Panel>
 Template PanelTemplate(std::string name, Look look) {
-  return kit::ScreenTemplate(std::move(name), [look](Object& root) { Build(root.Add<Panel>(), look); });
+  return kit::ScreenTemplate(
+      std::move(name), [look](Object& root) { Build(root.Add<Panel>(), look); }, kit::kArrangedForWide);
 }
 
 }  // namespace

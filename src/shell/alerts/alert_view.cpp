@@ -38,18 +38,21 @@ void ButtonAlertView::ShowCallBack() {
 }
 
 Template AlertViewTemplate() {
-  return kit::ScreenTemplate("AlertView", [](Object& root) {
-    Object& panel = kit::Dialog(root, "", {560, 390});
-    kit::Picture(panel, "mark", At(Anchor::Left, {96, 28}, {104, 104}), kit::Icon("info"));
+  return kit::ScreenTemplate(
+      "AlertView",
+      [](Object& root) {
+        Object& panel = kit::Dialog(root, "", {560, 390});
+        kit::Picture(panel, "mark", At(Anchor::Left, {96, 28}, {104, 104}), kit::Icon("info"));
 
-    auto& view = root.Add<AlertView>();
-    view.txtTitle = panel.GetInChildren<Text>();
-    view.txtDescription = kit::Body(panel, "txtDescription", Fill(164, 70, 36, 130), "", 32);
-    view.btnContainer = AddRect(panel, "btnContainer", Across(0, 80, 88));
-    view.btnExitAlertView = kit::CloseButton(panel, "btnExitAlertView");
-    view.btnPrefabs = {"ButtonAlertView", [](Object& button) {
-                         kit::MakePushButton(button, At({}, {220, 88}), {.label = " "});
-                         button.Add<ButtonAlertView>();
-                       }};
-  });
+        auto& view = root.Add<AlertView>();
+        view.txtTitle = panel.GetInChildren<Text>();
+        view.txtDescription = kit::Body(panel, "txtDescription", Fill(164, 70, 36, 130), "", 32);
+        view.btnContainer = AddRect(panel, "btnContainer", Across(0, 80, 88));
+        view.btnExitAlertView = kit::CloseButton(panel, "btnExitAlertView");
+        view.btnPrefabs = {"ButtonAlertView", [](Object& button) {
+                             kit::MakePushButton(button, At({}, {220, 88}), {.label = " "});
+                             button.Add<ButtonAlertView>();
+                           }};
+      },
+      kit::kArrangedForWide);
 }

@@ -1,5 +1,6 @@
 #include "shell/kit/kit.h"
 
+#include "data/app_delegate.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "services/prompts/notch_fix.h"
@@ -85,11 +86,45 @@ class Breather : public Component {
   float shown = 0;
 };
 
+class HeightFitter : public Component {
+ public:
+  HeightFitter(Object& design, float overhang, float margin) : design(design), overhang(overhang), margin(margin) {}
+
+ private:
+  void OnEnable() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+  void Fit() {
+    if (!design) return;
+    const float room = object.Parent()->Require<Rect>().Size().y - 2 * margin;
+    const float height = design->Require<Rect>().Size().y + 2 * overhang;
+    const float scale = room > 0 && height > 0 ? std::min(1.0f, room / height) : 1;
+    if (object.LocalScale().x != scale) object.SetLocalScale(scale);
+  }
+
+  Ref<Object> design;
+  float overhang;
+  float margin;
+};
+
+/// Makes a root that fills a low parent as high as the upright reference, and shrinks it to fit.
+void KeepUpright(Rect& root) {
+  const Vec2 room = root.object.Parent() ? root.object.Parent()->Require<Rect>().Size() : Vec2(0);
+  if (!(room.y > 0) || room.y >= Canvas::kReference.y) return;
+
+  const float growth = Canvas::kReference.y / room.y;
+  root.SetPlace({Anchor::BottomLeft, Anchor::TopRight, {}, room * (growth - 1)});
+  root.object.SetLocalScale(1 / growth);
+}
+
 }  // namespace
 
-Template ScreenTemplate(std::string name, std::function<void(Object&)> build) {
-  return {std::move(name), [build = std::move(build)](Object& root) {
-            root.Add<Rect>().SetPlace(Fill());
+bool IsWide() { return !AppDelegate::sharedManager().isPortraitEnable; }
+
+Template ScreenTemplate(std::string name, std::function<void(Object&)> build, bool arrangedForWide) {
+  return {std::move(name), [build = std::move(build), arrangedForWide](Object& root) {
+            Rect& rect = root.Add<Rect>();
+            rect.SetPlace(Fill());
+            if (!arrangedForWide) KeepUpright(rect);
             if (!root.GetInParent<Marlo::NotchFix>()) root.Add<Marlo::NotchFix>();
             build(root);
           }};
@@ -223,10 +258,17 @@ Image& Backdrop(Object& parent, float opacity) {
   return backdrop;
 }
 
+void FitHeight(Object& target, Object& design, float overhang, float margin) {
+  target.Add<HeightFitter>(design, overhang, margin);
+}
+
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon) {
+  constexpr float kRibbonAbove = 42;
   Backdrop(root);
-  Object& panel = Panel(root, "panel", At({}, size)).object;
-  Ribbon(panel, At(Anchor::Top, {0, -2}, {size.x - 216, 84}), std::move(title), ribbon);
+  Object& room = AddRect(root, "room", Fill());
+  Object& panel = Panel(room, "panel", At({}, size)).object;
+  FitHeight(room, panel, kRibbonAbove);
+  Ribbon(panel, At(Anchor::Top, {0, -2}, {std::min(size.x - 216, 560.0f), 84}), std::move(title), ribbon);
   PopIn(panel);
   return panel;
 }
@@ -241,14 +283,21 @@ Image& Sea(Object& parent, std::string_view backdrop) {
 PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop) {
   constexpr float kHeaderHeight = 128;
   Sea(root, backdrop);
-  Object& column = Column(root);
+  Object& column = Column(root, "column", kArrangedForWide);
   return {AddRect(column, "content", Fill(0, kHeaderHeight, 0, 0)),
           Ribbon(column, At(Anchor::Top, {0, -62}, {360, 84}), std::move(title), theme::kCoral),
           CloseButton(column, std::move(closeName), At(Anchor::TopRight, {-54, -62}, {72, 76}))};
 }
 
-Object& Column(Object& parent, std::string name) {
-  return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
+Object& Column(Object& parent, std::string name, bool arrangedForWide) {
+  const bool isLow = parent.Require<Rect>().Size().y < Canvas::kReference.y;
+  if (!isLow || arrangedForWide) {
+    return AddRect(parent, std::move(name), {Anchor::Bottom, Anchor::Top, {}, {Canvas::kReference.x, 0}});
+  }
+  Object& room = AddRect(parent, "upright");
+  Object& column = AddRect(room, std::move(name), At({}, Canvas::kReference));
+  FitHeight(room, column, 0, 0);
+  return column;
 }
 
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt) {
@@ -268,9 +317,12 @@ Object& Mascot(Object& parent, std::string name, const Place& place, std::string
 }
 
 Object& MascotTip(Object& page, std::string name, std::string words) {
-  Object& tip = AddRect(page, std::move(name), At(Anchor::Bottom, {0, 320}, {}));
-  Mascot(tip, "mascot", At({-50, -70}, {400, 313}), "crowned");
-  Object& bubble = SpeechBubble(tip, "bubble", At({0, 140}, {520, 116}), 0.76f);
+  const bool isWide = IsWide();
+  Object& tip =
+      AddRect(page, std::move(name),
+              isWide ? At(Anchor::BottomRight, {-kWideTipRoom / 2 - 10, 0}, {}) : At(Anchor::Bottom, {0, 320}, {}));
+  Mascot(tip, "mascot", isWide ? At({-20, 150}, {360, 282}) : At({-50, -70}, {400, 313}), "crowned");
+  Object& bubble = SpeechBubble(tip, "bubble", isWide ? At({0, 384}, {430, 150}) : At({0, 140}, {520, 116}), 0.76f);
   Body(bubble, "words", Fill(24, 10, 24, 16), std::move(words), 30);
   PopIn(bubble, 0.2f);
   return tip;

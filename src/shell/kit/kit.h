@@ -14,8 +14,16 @@
 /// answers the component that the screen will want to keep.
 namespace kit {
 
+/// Whether the screen was wider than high when the game started, so that the screens lay out across it.
+bool IsWide();
+
+/// Whether a design places itself on a wide screen as well as on an upright one.
+inline constexpr bool kArrangedForWide = true;
+
 /// The template of a panel: `build` fills a root that covers the safe area of the screen. Name it after its class.
-Template ScreenTemplate(std::string name, std::function<void(Object&)> build);
+/// A design that is not `arrangedForWide` is kept together on a screen lower than the upright reference: its root is
+/// as high as the reference there, and shrunk to the screen's height.
+Template ScreenTemplate(std::string name, std::function<void(Object&)> build, bool arrangedForWide = false);
 
 /// A picture of Images/Icons.
 Sprite Icon(std::string_view name);
@@ -66,30 +74,39 @@ Image& Bar(Object& parent, std::string name, std::string fillName, const Place& 
 /// A small coloured capsule with a word or a number, such as a level or "NEW".
 Text& Badge(Object& parent, std::string name, const Place& place, std::string text, Color color = theme::kDanger);
 
+/// Scales `target`, which fills its parent, down about its middle until `design`, a child of it, fits the parent's
+/// height with `overhang` above and below it and `margin` to spare: an upright design on a wide screen. It never
+/// grows it.
+void FitHeight(Object& target, Object& design, float overhang, float margin = 12);
+
 /// Dims and blocks everything under the parent's rectangle.
 Image& Backdrop(Object& parent, float opacity = 0.72f);
 /// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units
-/// free.
+/// free. The panel lies in `room`, which shrinks it where the screen is lower than the panel and its ribbon; a panel
+/// that can be lower, such as one around a list, may be given a height that follows the screen's instead.
 Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
 /// An opaque picture of Images/Backdrops that fills and blocks the parent.
 Image& Sea(Object& parent, std::string_view backdrop = "reef");
 /// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
 struct PageParts {
-  /// The reference's width and the screen's height, below the title.
+  /// The upright reference's width and the screen's height, below the title, at full size on a wide screen too.
   Object& content;
   Text& title;
   KitButton& close;
 };
 PageParts Page(Object& root, std::string title, std::string closeName, std::string_view backdrop = "reef");
-/// A column as wide as the reference and as high as the parent, which keeps a portrait design together on a wide
-/// screen.
-Object& Column(Object& parent, std::string name = "column");
+/// A column as wide as the upright reference and as high as the parent. In a parent lower than the reference it keeps
+/// an upright design together, as high as the reference and shrunk to the parent's height, unless the design is
+/// `arrangedForWide` and places itself in the parent's height at full size.
+Object& Column(Object& parent, std::string name = "column", bool arrangedForWide = false);
 /// A panel with a tail, which hangs from its lower edge at that share of its width.
 Object& SpeechBubble(Object& parent, std::string name, const Place& place, float tailAt);
 /// The game's shark, drifting up and down. Its mood is "crowned" or "beaten".
 Object& Mascot(Object& parent, std::string name, const Place& place, std::string_view mood);
-/// The crowned shark saying a sentence, in the room that a short list leaves at the foot of its page.
+/// The crowned shark saying a sentence, in the room that a short list leaves at the foot of its page. A wide screen
+/// has it at the page's lower right, where a list beside it leaves `kWideTipRoom` units free.
 Object& MascotTip(Object& page, std::string name, std::string words);
+inline constexpr float kWideTipRoom = 470;
 /// Slowly turning rays, to stand behind a prize.
 Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(theme::kCoins, 0.8f));
 

@@ -4,7 +4,8 @@
 
 #include "shell/kit/kit.h"
 
-/// The parts that every full-screen advert is laid out from, in the middle of a parent that fills the screen.
+/// The parts that every full-screen advert is laid out from, in the middle of a parent that fills the screen. They are
+/// laid out upright only: give them a canvas that keeps upright.
 namespace advert {
 
 /// Where the way out stands, and the countdown until there is one.

@@ -74,6 +74,10 @@ void BuildMagnitudeTester(Object& root) {
 
 }  // namespace
 
-Template HapticTesterTemplate() { return kit::ScreenTemplate("PanelHapticTester", BuildPatternTester); }
+Template HapticTesterTemplate() {
+  return kit::ScreenTemplate("PanelHapticTester", BuildPatternTester, kit::kArrangedForWide);
+}
 
-Template HapticMagTesterTemplate() { return kit::ScreenTemplate("PanelHapticMagTester", BuildMagnitudeTester); }
+Template HapticMagTesterTemplate() {
+  return kit::ScreenTemplate("PanelHapticMagTester", BuildMagnitudeTester, kit::kArrangedForWide);
+}

@@ -42,7 +42,9 @@ VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
 }
 
 AdView& AddFullScreenView(Object& parent) {
-  Object& root = AddCanvas(&parent, "adContainerPortrait", CanvasOrder::Advert).object;
+  Canvas& canvas = AddCanvas(&parent, "adContainerPortrait", CanvasOrder::Advert);
+  canvas.KeepUpright();
+  Object& root = canvas.object;
   auto& view = root.Add<AdView>();
   view.statusPanel = advert::AddStage(root, "statusPanel");
   view.videoRawImage = advert::AddSurface(root, "videoRawImage");

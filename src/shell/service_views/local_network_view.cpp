@@ -120,7 +120,9 @@ void BuildViews(Object& root) {
   banner.SetActive(false);
   network.banner = banner.Add<Button>();
 
-  Object& view = AddCanvas(&root, "view", CanvasOrder::Advert).object;
+  Canvas& viewCanvas = AddCanvas(&root, "view", CanvasOrder::Advert);
+  viewCanvas.KeepUpright();
+  Object& view = viewCanvas.object;
   view.SetActive(false);
   network.view = view;
   advert::AddStage(view, "stage");

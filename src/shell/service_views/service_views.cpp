@@ -28,7 +28,7 @@ void AddLoadingScreen() {
   splash.fit = Image::Fit::Cover;
   splash.blocksInput = true;
 
-  Object& column = kit::Column(canvas.object);
+  Object& column = kit::Column(canvas.object, "column", kit::kArrangedForWide);
   Image& logo =
       kit::Picture(column, "logo", At(Anchor::Top, {0, -185}, {580, 300}), Resources::LoadSprite("Images/Logo"));
   kit::PopIn(logo.object);

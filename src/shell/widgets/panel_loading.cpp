@@ -12,12 +12,15 @@ void PanelLoading::OnCreate() {
 }
 
 Template LoadingPanelTemplate() {
-  return kit::ScreenTemplate("PanelLoading", [](Object& root) {
-    root.Add<Canvas>().order = CanvasOrder::LevelLoading;
-    kit::Sea(root);
-    kit::Mascot(root, "mascot", At({0, 150}, {460, 360}), "crowned");
-    root.Add<PanelLoading>().innerProgressionCircle =
-        kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
-    kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
-  });
+  return kit::ScreenTemplate(
+      "PanelLoading",
+      [](Object& root) {
+        root.Add<Canvas>().order = CanvasOrder::LevelLoading;
+        kit::Sea(root);
+        kit::Mascot(root, "mascot", At({0, kit::IsWide() ? 100.0f : 150.0f}, {460, 360}), "crowned");
+        root.Add<PanelLoading>().innerProgressionCircle =
+            kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
+        kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
+      },
+      kit::kArrangedForWide);
 }
