@@ -22,6 +22,7 @@ class AudioClip {
 /// The sound device's channels, and which source each is playing for.
 class Mixer {
  public:
+  Mixer();
   ~Mixer();
 
   void Open();
@@ -45,6 +46,8 @@ class Mixer {
   void StopMusic();
   void SetMusicSilencer(const AudioSource* source);
   Mix_Chunk* Decoded(const AudioClip& clip);
+  /// Forgets the clips that no source holds, and the samples of those that are not playing.
+  void ReleaseUnused();
 
   bool isOpen = false;
   std::map<std::string, SoundRef, std::less<>> clips;

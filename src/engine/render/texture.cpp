@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Long enough for a picture that grows into view to be shrunk from one decoding.
+constexpr long kIdleFrames = 120;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -63,6 +65,12 @@ bool Decode(const std::filesystem::path& file, int width, int height, std::span<
   return true;
 }
 
+/// The pictures from files that hold their decoded pixels.
+struct DecodedPictures {
+  std::vector<std::weak_ptr<Texture>> pictures;
+  long frame = 0;
+};
+
 }  // namespace
 
 struct Texture::Uploaded {
@@ -90,17 +98,42 @@ Texture::~Texture() = default;
 
 std::span<const uint8_t> Texture::Pixels() {
   if (painter) SetPixels(painter());
+  if (IsFromFile()) pixelsAskedAt = ProcessState<DecodedPictures>().frame;
   if (!pixels.empty()) return pixels;
 
   pixels.resize(width * height * 4);
-  if (IsFromFile() && !Decode(file, width, height, pixels)) Engine::Current().ReportMissing(name);
+  if (!IsFromFile()) return pixels;
+  if (!Decode(file, width, height, pixels)) Engine::Current().ReportMissing(name);
+  isDecoded = true;
+  ProcessState<DecodedPictures>().pictures.push_back(weak_from_this());
   return pixels;
+}
+
+bool Texture::IsOpaque() {
+  if (!isOpaque) {
+    const auto rgba = Pixels();
+    isOpaque = true;
+    for (size_t i = 3; i < rgba.size() && *isOpaque; i += 4) isOpaque = rgba[i] == 255;
+  }
+  return *isOpaque;
+}
+
+void Texture::ForgetIdlePixels() {
+  DecodedPictures& decoded = ProcessState<DecodedPictures>();
+  ++decoded.frame;
+  std::erase_if(decoded.pictures, [&](const std::weak_ptr<Texture>& each) {
+    const TextureRef texture = each.lock();
+    if (texture && texture->isDecoded && decoded.frame - texture->pixelsAskedAt <= kIdleFrames) return false;
+    if (texture && std::exchange(texture->isDecoded, false)) texture->pixels = {};
+    return true;
+  });
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
   if (std::ssize(rgba) != width * height * 4) throw std::invalid_argument("the pixels do not fit the texture " + name);
 
   pixels = std::move(rgba);
+  isDecoded = false;
   painter = nullptr;
   hasChanged = true;
 }

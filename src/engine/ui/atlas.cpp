@@ -51,6 +51,15 @@ Bitmap Bordered(const Bitmap& bitmap) {
 
 }  // namespace
 
+Atlas::Key::Key(const Sprite& sprite, int size)
+    : name(sprite->IsFromFile() ? sprite->name : ""), made(sprite->IsFromFile() ? nullptr : sprite), size(size) {}
+
+bool Atlas::Key::operator<(const Key& other) const {
+  if (name != other.name) return name < other.name;
+  if (made.owner_before(other.made)) return true;
+  return !other.made.owner_before(made) && size < other.size;
+}
+
 void Atlas::BeginFrame() {
   ++frame;
   // A second page splits batches; what is still in use is packed anew.
@@ -63,8 +72,9 @@ void Atlas::BeginFrame() {
 
   if (frame % kPatienceFrames != 0) return;
   std::erase_if(spritesByHalvings, [this](const auto& each) {
-    return each.second.ownTexture.Exists() && frame - each.second.lastUsed > kPatienceFrames;
+    return each.first.IsGone() || (each.second.ownTexture.Exists() && frame - each.second.lastUsed > kPatienceFrames);
   });
+  std::erase_if(middlesBySlice, [](const auto& each) { return each.first.IsGone(); });
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float shrinking) {

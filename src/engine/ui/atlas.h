@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/render/bitmap.h"
@@ -41,6 +42,18 @@ class Atlas {
   struct Shelf {
     int top, height, used;
   };
+  /// The atlas keeps no picture alive. A picture from a file goes by its name, so that it is found again when it has
+  /// been read again; any other by a weak reference, and what was kept for it is swept once it is gone.
+  struct Key {
+    Key(const Sprite& sprite, int size);
+
+    std::string name;
+    std::weak_ptr<Texture> made;
+    int size;
+
+    bool IsGone() const { return name.empty() && made.expired(); }
+    bool operator<(const Key& other) const;
+  };
 
   AtlasRegion Pack(const Bitmap& bitmap);
   /// On the last page, which may be a new one.
@@ -48,8 +61,8 @@ class Atlas {
 
   std::deque<gl::Name> pages;
   std::vector<Shelf> shelves;
-  std::map<std::pair<Sprite, int>, Entry> spritesByHalvings;
-  std::map<std::pair<Sprite, int>, std::optional<Color>> middlesBySlice;
+  std::map<Key, Entry> spritesByHalvings;
+  std::map<Key, std::optional<Color>> middlesBySlice;
   std::unordered_map<char32_t, AtlasRegion> glyphs;
   long frame = 0;
   long clearedAt = 0;
