@@ -78,7 +78,7 @@ TEST_F(Models, WhatIsMissingIsReportedOnceAndTheGameGoesOn) {
   EXPECT_THAT(TakeMissing(), ElementsAre("No/Model", "No/Picture", "No/Text"));
 }
 
-TEST_F(Models, ALevelLoadForgetsWhatNothingHoldsAndKeepsWhatTheNewLevelShows) {
+TEST_F(Models, WhatNothingHoldsIsForgottenOnceALevelHasGoneByWithoutIt) {
   Levels::Define("next", [] { AddModel(Object::Create("shown"), "Models/Arena/SeaBed"); });
   const std::weak_ptr<Model> shown = Resources::LoadModel("Models/Arena/SeaBed");
   const std::weak_ptr<Model> dropped = Resources::LoadModel("Models/Arena/Reef");
@@ -87,8 +87,12 @@ TEST_F(Models, ALevelLoadForgetsWhatNothingHoldsAndKeepsWhatTheNewLevelShows) {
 
   Levels::Load("next");
   RunFrames();
+  EXPECT_FALSE(dropped.expired() || picture.expired()) << "what the level that ended asked for may come again";
+
+  Levels::Load("next");
+  RunFrames();
   EXPECT_TRUE(dropped.expired() && picture.expired());
-  EXPECT_EQ(shown.lock(), Resources::LoadModel("Models/Arena/SeaBed")) << "what the level shows is not read again";
+  EXPECT_EQ(shown.lock(), Resources::LoadModel("Models/Arena/SeaBed")) << "what a level shows is not read again";
   EXPECT_NE(Resources::LoadModel("Models/Arena/Reef"), nullptr);
   EXPECT_EQ(Resources::LoadTexture("No/Picture"), nullptr);
   EXPECT_THAT(TakeMissing(), ElementsAre("No/Picture")) << "a missing file is reported once, loads or not";

@@ -81,11 +81,15 @@ std::optional<Figures> MeasureApart(const BenchmarkScene::Recipe& scene, std::op
 }
 
 /// Each figure that is missed, with `suffix` after it.
-std::string Misses(const Figures& figures, std::optional<double> tenthOfTheCrowdMs, std::string_view suffix = "") {
+std::vector<std::string> Misses(const Figures& figures, std::optional<double> tenthOfTheCrowdMs,
+                                std::string_view suffix = "") {
   const Driver::Stats& play = figures.play;
-  if (tenthOfTheCrowdMs) return play.logic.median > 15 * *tenthOfTheCrowdMs ? fmt::format(" scaling{}", suffix) : "";
+  std::vector<std::string> misses;
+  if (tenthOfTheCrowdMs) {
+    if (play.logic.median > 15 * *tenthOfTheCrowdMs) misses.push_back(fmt::format("scaling{}", suffix));
+    return misses;
+  }
 
-  std::string misses;
   for (const auto& [isMissed, name] : {std::pair{play.logic.median > 1 || play.logic.p95 > 2, "logic"},
                                        {play.whole.p95 > 16, "frame"},
                                        {play.drawn.drawCalls > 80, "calls"},
@@ -93,7 +97,7 @@ std::string Misses(const Figures& figures, std::optional<double> tenthOfTheCrowd
                                        {figures.launchSeconds > 0.8, "launch"},
                                        {figures.loadSeconds > 0.2, "load"},
                                        {figures.faults > 0, "errors"}}) {
-    if (isMissed) misses += fmt::format(" {}{}", name, suffix);
+    if (isMissed) misses.push_back(fmt::format("{}{}", name, suffix));
   }
   return misses;
 }
@@ -138,16 +142,17 @@ int main(int argc, char** argv) {
     const auto crowd = [&](const std::map<std::string, double>& each) {
       return each.contains(scene.tenTimes) ? std::optional(each.at(scene.tenTimes)) : std::nullopt;
     };
-    const std::string misses =
-        Misses(*all, crowd(logicMs)) + Misses(*fewer, crowd(fewerLogicMs), fmt::format(" at {}", kFewestThreads));
+    std::vector<std::string> misses = Misses(*all, crowd(logicMs));
+    std::ranges::copy(Misses(*fewer, crowd(fewerLogicMs), fmt::format(" at {}", kFewestThreads)),
+                      std::back_inserter(misses));
     allHold &= misses.empty();
 
     const Figures shown = Worse(*all, *fewer);
     const Driver::Stats& play = shown.play;
-    fmt::print("| {} | {:.2f}, {:.2f} | {:.1f}, {:.1f} | {:.1f}, {:.1f} | {} | {} | {:.0f} | {:.2f} | {:.2f} |{} |\n",
+    fmt::print("| {} | {:.2f}, {:.2f} | {:.1f}, {:.1f} | {:.1f}, {:.1f} | {} | {} | {:.0f} | {:.2f} | {:.2f} | {} |\n",
                scene.name, play.logic.median, play.logic.p95, all->play.whole.median, all->play.whole.p95,
                fewer->play.whole.median, fewer->play.whole.p95, play.drawn.drawCalls, play.drawn.triangles,
-               play.residentMb, shown.launchSeconds, shown.loadSeconds, misses);
+               play.residentMb, shown.launchSeconds, shown.loadSeconds, fmt::join(misses, ", "));
   }
   return allHold ? 0 : 1;
 }

@@ -63,6 +63,7 @@ void Mixer::Open() {
 }
 
 SoundRef Mixer::Load(std::string_view path) {
+  askedClips.emplace(path);
   if (const auto found = clips.find(path); found != clips.end()) return found->second;
 
   const std::string name(path);
@@ -80,7 +81,7 @@ void Mixer::ReleaseUnused() {
     return false;
   };
   std::erase_if(clips, [&](const auto& clip) {
-    if (!clip.second || clip.second.use_count() > 1) return false;
+    if (!clip.second || clip.second.use_count() > 1 || askedClips.contains(clip.first)) return false;
     const auto chunk = chunks.find(clip.first);
     if (chunk == chunks.end()) return true;
     if (chunk->second && isPlaying(chunk->second)) return false;
@@ -88,6 +89,7 @@ void Mixer::ReleaseUnused() {
     chunks.erase(chunk);
     return true;
   });
+  askedClips.clear();
 }
 
 Mix_Chunk* Mixer::Decoded(const AudioClip& clip) {

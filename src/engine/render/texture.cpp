@@ -134,6 +134,7 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
 
   pixels = std::move(rgba);
   isDecoded = false;
+  isOpaque.reset();
   painter = nullptr;
   hasChanged = true;
 }

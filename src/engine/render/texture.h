@@ -29,7 +29,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Straight-alpha RGBA, top row first. A picture from a file decodes them when asked, and forgets them again when
   /// no drawn frame has asked for a while, since what is drawn of it has its own copy (see ForgetIdlePixels).
   std::span<const uint8_t> Pixels();
-  /// Whether every pixel is opaque; worked out once.
+  /// Whether every pixel is opaque; worked out once for its pixels.
   bool IsOpaque();
   /// Throws unless there are width x height of them.
   void SetPixels(std::vector<uint8_t> rgba);

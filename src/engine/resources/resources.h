@@ -33,8 +33,9 @@ SoundRef LoadSound(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);
 /// Whether there is a resource of any kind at the path. Reports nothing.
 bool Exists(std::string_view path);
-/// Forgets every resource that nothing outside the caches holds any more, so that a long run keeps what its screens
-/// use and not all that it has ever shown. Each level load ends with it; what is asked for again is read again.
+/// Forgets every resource that nothing outside the caches holds and that nobody asked for since the last call, so that
+/// a long run keeps what its last levels used and not all that it has ever shown. Each level load ends with it; what is
+/// asked for again is read again.
 void ReleaseUnused();
 
 }  // namespace Resources
