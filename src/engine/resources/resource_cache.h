@@ -28,7 +28,7 @@ template <class T>
 struct Cache {
   struct Entry {
     std::shared_ptr<T> resource;
-    /// Since the last level load.
+    /// Since the last ReleaseUnused.
     bool isAsked = true;
   };
 
