@@ -98,10 +98,14 @@ TEST_F(Painting, TheAtlasKeepsNoPictureAliveAndTellsAReadOneFromAMadeOne) {
   EXPECT_THAT(PixelAt(100, 0), Shows(Rgb(0x0000FF)));
 
   // Long after its pixels were last wanted, the picture is wanted at another size.
-  for (int frame = 0; frame < 1000; ++frame) Texture::ForgetIdlePixels();
   AddImage(screen, "small", At({-100, -100}, {16, 16}), read.sprite);
   Draw();
+  Wait(5);
+  Texture::ForgetIdlePixels();
+  AddImage(screen, "smaller", At({-100, -200}, {8, 8}), read.sprite);
+  Draw();
   EXPECT_THAT(PixelAt(-100, -100), Shows(kRed));
+  EXPECT_THAT(PixelAt(-100, -200), Shows(kRed));
 }
 
 TEST_F(Painting, AWhiteShapeOnWhiteLeavesNoDarkFringe) {

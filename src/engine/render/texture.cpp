@@ -8,12 +8,13 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 
 namespace {
 
 constexpr int kLongestSide = 8192;
 /// Long enough for a picture that grows into view to be shrunk from one decoding.
-constexpr long kIdleFrames = 120;
+constexpr double kIdleSeconds = 2;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -68,7 +69,6 @@ bool Decode(const std::filesystem::path& file, int width, int height, std::span<
 /// The pictures from files that hold their decoded pixels.
 struct DecodedPictures {
   std::vector<std::weak_ptr<Texture>> pictures;
-  long frame = 0;
 };
 
 }  // namespace
@@ -98,7 +98,7 @@ Texture::~Texture() = default;
 
 std::span<const uint8_t> Texture::Pixels() {
   if (painter) SetPixels(painter());
-  if (IsFromFile()) pixelsAskedAt = ProcessState<DecodedPictures>().frame;
+  if (IsFromFile()) pixelsAskedAt = Time::RealNow();
   if (!pixels.empty()) return pixels;
 
   pixels.resize(width * height * 4);
@@ -119,11 +119,10 @@ bool Texture::IsOpaque() {
 }
 
 void Texture::ForgetIdlePixels() {
-  DecodedPictures& decoded = ProcessState<DecodedPictures>();
-  ++decoded.frame;
-  std::erase_if(decoded.pictures, [&](const std::weak_ptr<Texture>& each) {
+  const double now = Time::RealNow();
+  std::erase_if(ProcessState<DecodedPictures>().pictures, [&](const std::weak_ptr<Texture>& each) {
     const TextureRef texture = each.lock();
-    if (texture && texture->isDecoded && decoded.frame - texture->pixelsAskedAt <= kIdleFrames) return false;
+    if (texture && texture->isDecoded && now - texture->pixelsAskedAt <= kIdleSeconds) return false;
     if (texture && std::exchange(texture->isDecoded, false)) texture->pixels = {};
     return true;
   });

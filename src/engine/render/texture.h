@@ -27,7 +27,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const int height;
 
   /// Straight-alpha RGBA, top row first. A picture from a file decodes them when asked, and forgets them again when
-  /// no drawn frame has asked for a while, since what is drawn of it has its own copy (see ForgetIdlePixels).
+  /// nothing has asked for a while, since what is drawn of it has its own copy (see ForgetIdlePixels).
   std::span<const uint8_t> Pixels();
   /// Whether every pixel is opaque; worked out once for its pixels.
   bool IsOpaque();
@@ -44,7 +44,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// For drawing: makes it the framebuffer, with a depth buffer.
   void BindAsTarget();
   /// For drawing, once a drawn frame: the pictures from files whose pixels nothing asked for in the last couple of
-  /// seconds of frames forget them.
+  /// seconds forget them.
   static void ForgetIdlePixels();
 
  private:
@@ -54,8 +54,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool hasChanged = false;
   std::filesystem::path file;
   std::vector<uint8_t> pixels;
-  /// The drawn frame that last asked for a file's pixels.
-  long pixelsAskedAt = 0;
+  /// When a file's pixels were last asked for, in seconds of the real clock.
+  double pixelsAskedAt = 0;
   /// The pixels are the file's, and so can be decoded again.
   bool isDecoded = false;
   std::optional<bool> isOpaque;

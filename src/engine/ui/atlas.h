@@ -37,7 +37,8 @@ class Atlas {
     AtlasRegion region;
     /// Only for a picture too big for a page.
     gl::Name ownTexture{gl::Kind::Texture};
-    long lastUsed = 0;
+    /// Seconds of the real clock.
+    double lastUsed = 0;
   };
   struct Shelf {
     int top, height, used;
@@ -64,6 +65,7 @@ class Atlas {
   std::map<Key, Entry> spritesByHalvings;
   std::map<Key, std::optional<Color>> middlesBySlice;
   std::unordered_map<char32_t, AtlasRegion> glyphs;
-  long frame = 0;
-  long clearedAt = 0;
+  double now = 0;
+  double clearedAt = 0;
+  double sweptAt = 0;
 };
