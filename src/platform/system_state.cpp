@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 
 #include <map>
@@ -44,5 +45,7 @@ bool HasNetwork() {
   freeifaddrs(interfaces);
   return isUp;
 }
+
+void ReturnFreeMemory() { malloc_trim(0); }
 
 }  // namespace platform

@@ -10,5 +10,7 @@ std::string SystemLanguage();
 std::string SystemCountry();
 /// Whether a network interface other than the loopback is up.
 bool HasNetwork();
+/// Hands the memory that the allocator keeps free back to the system, so that resident memory follows what is in use.
+void ReturnFreeMemory();
 
 }  // namespace platform

@@ -74,6 +74,40 @@ TEST_F(Painting, AShrunkSpriteIsUprightAndEven) {
   EXPECT_THAT(PixelAt(0, -8), Shows(kGreen));
 }
 
+TEST_F(Painting, TheAtlasKeepsNoPictureAliveAndTellsAReadOneFromAMadeOne) {
+  const auto file = dataFolder.path / "red.png";
+  const std::vector<glm::u8vec4> red(64 * 64, {255, 0, 0, 255});
+  platform::SavePng(file, {&red[0].r, 4 * red.size()}, {64, 64});
+  const auto made = [](Color color) {
+    auto texture = std::make_shared<Texture>("swatch", 1, 1);
+    const glm::u8vec4 bytes = color * 255.0f;
+    texture->SetPixels({bytes.r, bytes.g, bytes.b, bytes.a});
+    return texture;
+  };
+  Image& read = AddImage(screen, "read", At({-100, 0}, {64, 64}), Texture::FromFile("red", file));
+  Image& painted = AddImage(screen, "painted", At({100, 0}, {64, 64}), made(kGreen));
+  const std::weak_ptr<Texture> firstRead = read.sprite, firstPainted = painted.sprite;
+  Draw();
+
+  // As after a level load that let them go: the same file is read again, and the game makes another picture.
+  read.sprite = Texture::FromFile("red", file);
+  painted.sprite = made(Rgb(0x0000FF));
+  Draw();
+  EXPECT_TRUE(firstRead.expired() && firstPainted.expired());
+  EXPECT_THAT(PixelAt(-100, 0), Shows(kRed));
+  EXPECT_THAT(PixelAt(100, 0), Shows(Rgb(0x0000FF)));
+
+  // Long after its pixels were last wanted, the picture is wanted at another size.
+  AddImage(screen, "small", At({-100, -100}, {16, 16}), read.sprite);
+  Draw();
+  Wait(5);
+  Texture::ForgetIdlePixels();
+  AddImage(screen, "smaller", At({-100, -200}, {8, 8}), read.sprite);
+  Draw();
+  EXPECT_THAT(PixelAt(-100, -100), Shows(kRed));
+  EXPECT_THAT(PixelAt(-100, -200), Shows(kRed));
+}
+
 TEST_F(Painting, AWhiteShapeOnWhiteLeavesNoDarkFringe) {
   AddImage(screen, "paper", Fill());
   Image& plate = AddImage(screen, "plate", At({0.3f, 0.3f}, {41, 31}), Resources::LoadSprite("Images/Kit/round"));

@@ -3,6 +3,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/levels.h"
 #include "platform/files.h"
 #include "support/engine_test.h"
 
@@ -75,6 +76,26 @@ TEST_F(Models, WhatIsMissingIsReportedOnceAndTheGameGoesOn) {
     EXPECT_FALSE(Resources::Exists("No/Thing"));
   }
   EXPECT_THAT(TakeMissing(), ElementsAre("No/Model", "No/Picture", "No/Text"));
+}
+
+TEST_F(Models, WhatNothingHoldsIsForgottenOnceALevelHasGoneByWithoutIt) {
+  Levels::Define("next", [] { AddModel(Object::Create("shown"), "Models/Arena/SeaBed"); });
+  const std::weak_ptr<Model> shown = Resources::LoadModel("Models/Arena/SeaBed");
+  const std::weak_ptr<Model> dropped = Resources::LoadModel("Models/Arena/Reef");
+  const std::weak_ptr<Texture> picture = Resources::LoadTexture("Animal/Icon/i2808");
+  EXPECT_EQ(Resources::LoadTexture("No/Picture"), nullptr);
+
+  Levels::Load("next");
+  RunFrames();
+  EXPECT_FALSE(dropped.expired() || picture.expired()) << "what the level that ended asked for may come again";
+
+  Levels::Load("next");
+  RunFrames();
+  EXPECT_TRUE(dropped.expired() && picture.expired());
+  EXPECT_EQ(shown.lock(), Resources::LoadModel("Models/Arena/SeaBed")) << "what a level shows is not read again";
+  EXPECT_NE(Resources::LoadModel("Models/Arena/Reef"), nullptr);
+  EXPECT_EQ(Resources::LoadTexture("No/Picture"), nullptr);
+  EXPECT_THAT(TakeMissing(), ElementsAre("No/Picture")) << "a missing file is reported once, loads or not";
 }
 
 TEST_F(Models, ABrokenPictureIsRefusedOrTurnsOutClear) {

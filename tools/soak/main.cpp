@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +118,7 @@ bool KillRepeatedly(const fs::path& folder, unsigned seed, int kills) {
 bool WatchMemory(const fs::path& folder, unsigned seed, int matches) {
   constexpr int kSettledAfter = 10;
   constexpr double kMostGrowth = 0.05;
+  constexpr double kMb = 1 << 20;
   Driver game;
   game.options = {.device = {.dataFolder = folder / "matches", .now = 1'700'000'000, .isOnline = true},
                   .seed = seed,
@@ -132,7 +134,12 @@ bool WatchMemory(const fs::path& folder, unsigned seed, int matches) {
     if (match == kSettledAfter) settledMb = stats.residentMb;
     if (match >= kSettledAfter) growth = stats.residentMb / settledMb - 1;
     if (match % 10 != 0) continue;
-    fmt::print("match {}: {:.1f} MB ({:+.1f} %), {} objects\n", match, stats.residentMb, growth * 100, stats.objects);
+    // What the heap holds tells growth from memory that the allocator keeps free, and the rest is mapped apart.
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print(
+        "match {}: {:.1f} MB ({:+.1f} %), {} objects; heap {:.1f} MB in use and {:.1f} MB free, {:.1f} MB mapped\n",
+        match, stats.residentMb, growth * 100, stats.objects, heap.uordblks / kMb, heap.fordblks / kMb,
+        heap.hblkhd / kMb);
   }
   return growth <= kMostGrowth;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_source.h"
+#include "engine/resources/resource_cache.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "platform/files.h"
@@ -38,6 +39,10 @@ std::optional<float> OggSeconds(std::string_view bytes) {
 
 }  // namespace
 
+Mixer::Mixer() {
+  ProcessState<Resources::Releasers>().each.emplace_back([this] { ReleaseUnused(); });
+}
+
 Mixer::~Mixer() {
   if (!isOpen) return;
 
@@ -58,6 +63,7 @@ void Mixer::Open() {
 }
 
 SoundRef Mixer::Load(std::string_view path) {
+  askedClips.emplace(path);
   if (const auto found = clips.find(path); found != clips.end()) return found->second;
 
   const std::string name(path);
@@ -65,6 +71,25 @@ SoundRef Mixer::Load(std::string_view path) {
   const auto seconds = OggSeconds(file ? platform::ReadFile(*file).value_or("") : "");
   if (!seconds) Engine::Current().ReportMissing(name);
   return clips[name] = seconds ? std::make_shared<AudioClip>(name, *file, *seconds) : nullptr;
+}
+
+void Mixer::ReleaseUnused() {
+  const auto isPlaying = [](const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+  };
+  std::erase_if(clips, [&](const auto& clip) {
+    if (!clip.second || clip.second.use_count() > 1 || askedClips.contains(clip.first)) return false;
+    const auto chunk = chunks.find(clip.first);
+    if (chunk == chunks.end()) return true;
+    if (chunk->second && isPlaying(chunk->second)) return false;
+    if (chunk->second) Mix_FreeChunk(chunk->second);
+    chunks.erase(chunk);
+    return true;
+  });
+  askedClips.clear();
 }
 
 Mix_Chunk* Mixer::Decoded(const AudioClip& clip) {

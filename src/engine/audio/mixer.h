@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class AudioClip {
 /// The sound device's channels, and which source each is playing for.
 class Mixer {
  public:
+  Mixer();
   ~Mixer();
 
   void Open();
@@ -45,9 +47,12 @@ class Mixer {
   void StopMusic();
   void SetMusicSilencer(const AudioSource* source);
   Mix_Chunk* Decoded(const AudioClip& clip);
+  /// Forgets the clips that no source holds and nobody asked for since the last call, with their samples.
+  void ReleaseUnused();
 
   bool isOpen = false;
   std::map<std::string, SoundRef, std::less<>> clips;
+  std::set<std::string, std::less<>> askedClips;
   std::map<std::string, Mix_Chunk*> chunks;
   std::map<std::string, double> lastStarts;
   std::array<Voice, 16> voices;

@@ -100,6 +100,7 @@ DrawStats Renderer::Draw(int width, int height) {
   state->canvases.BeginFrame(width, height);
   state->DrawTargets(cameras);
   state->DrawScreen(cameras, width, height);
+  Texture::ForgetIdlePixels();
   return state->stats;
 }
 

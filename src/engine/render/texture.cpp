@@ -8,10 +8,13 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Long enough for a picture that grows into view to be shrunk from one decoding.
+constexpr double kIdleSeconds = 2;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -63,6 +66,11 @@ bool Decode(const std::filesystem::path& file, int width, int height, std::span<
   return true;
 }
 
+/// The pictures from files that hold their decoded pixels.
+struct DecodedPictures {
+  std::vector<std::weak_ptr<Texture>> pictures;
+};
+
 }  // namespace
 
 struct Texture::Uploaded {
@@ -90,17 +98,42 @@ Texture::~Texture() = default;
 
 std::span<const uint8_t> Texture::Pixels() {
   if (painter) SetPixels(painter());
+  if (IsFromFile()) pixelsAskedAt = Time::RealNow();
   if (!pixels.empty()) return pixels;
 
   pixels.resize(width * height * 4);
-  if (IsFromFile() && !Decode(file, width, height, pixels)) Engine::Current().ReportMissing(name);
+  if (!IsFromFile()) return pixels;
+  if (!Decode(file, width, height, pixels)) Engine::Current().ReportMissing(name);
+  isDecoded = true;
+  ProcessState<DecodedPictures>().pictures.push_back(weak_from_this());
   return pixels;
+}
+
+bool Texture::IsOpaque() {
+  if (!isOpaque) {
+    const auto rgba = Pixels();
+    isOpaque = true;
+    for (size_t i = 3; i < rgba.size() && *isOpaque; i += 4) isOpaque = rgba[i] == 255;
+  }
+  return *isOpaque;
+}
+
+void Texture::ForgetIdlePixels() {
+  const double now = Time::RealNow();
+  std::erase_if(ProcessState<DecodedPictures>().pictures, [&](const std::weak_ptr<Texture>& each) {
+    const TextureRef texture = each.lock();
+    if (texture && texture->isDecoded && now - texture->pixelsAskedAt <= kIdleSeconds) return false;
+    if (texture && std::exchange(texture->isDecoded, false)) texture->pixels = {};
+    return true;
+  });
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
   if (std::ssize(rgba) != width * height * 4) throw std::invalid_argument("the pixels do not fit the texture " + name);
 
   pixels = std::move(rgba);
+  isDecoded = false;
+  isOpaque.reset();
   painter = nullptr;
   hasChanged = true;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "engine/scene/math.h"
 
 /// A picture: from a file, from pixels given by the game, or drawn by a camera. It touches OpenGL only when drawn.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   /// Reads the size at once and the pixels on first use. Null when the file is no picture.
   static TextureRef FromFile(std::string name, const std::filesystem::path& file);
@@ -25,8 +26,11 @@ class Texture {
   const int width;
   const int height;
 
-  /// Straight-alpha RGBA, top row first.
+  /// Straight-alpha RGBA, top row first. A picture from a file decodes them when asked, and forgets them again when
+  /// nothing has asked for a while, since what is drawn of it has its own copy (see ForgetIdlePixels).
   std::span<const uint8_t> Pixels();
+  /// Whether every pixel is opaque; worked out once for its pixels.
+  bool IsOpaque();
   /// Throws unless there are width x height of them.
   void SetPixels(std::vector<uint8_t> rgba);
   /// The same, but `paint` is only asked once somebody needs the pixels.
@@ -39,6 +43,9 @@ class Texture {
   void Bind();
   /// For drawing: makes it the framebuffer, with a depth buffer.
   void BindAsTarget();
+  /// For drawing, once a drawn frame: the pictures from files whose pixels nothing asked for in the last couple of
+  /// seconds forget them.
+  static void ForgetIdlePixels();
 
  private:
   struct Uploaded;
@@ -47,5 +54,10 @@ class Texture {
   bool hasChanged = false;
   std::filesystem::path file;
   std::vector<uint8_t> pixels;
+  /// When a file's pixels were last asked for, in seconds of the real clock.
+  double pixelsAskedAt = 0;
+  /// The pixels are the file's, and so can be decoded again.
+  bool isDecoded = false;
+  std::optional<bool> isOpaque;
   std::function<std::vector<uint8_t>()> painter;
 };

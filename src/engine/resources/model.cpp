@@ -1,6 +1,7 @@
 #include "engine/resources/model.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 
@@ -240,6 +241,20 @@ std::shared_ptr<Model> Model::FromFile(std::string name, const std::filesystem::
 std::shared_ptr<AnimationClip> Model::FindClip(std::string_view clipName) const {
   const auto found = std::ranges::find(clips, clipName, &AnimationClip::name);
   return found == clips.end() ? nullptr : *found;
+}
+
+bool Model::LendsParts() const {
+  std::map<const void*, long> ownShares;
+  std::vector<std::pair<const void*, long>> allShares;
+  const auto count = [&](const auto& shared) {
+    if (!shared) return;
+    ++ownShares[shared.get()];
+    allShares.emplace_back(shared.get(), shared.use_count());
+  };
+  count(body.mesh);
+  for (const Part& part : parts) count(part.mesh);
+  for (const auto& clip : clips) count(clip);
+  return std::ranges::any_of(allShares, [&](const auto& each) { return each.second > ownShares[each.first]; });
 }
 
 namespace Resources {

@@ -32,4 +32,6 @@ class Model {
   std::vector<std::shared_ptr<AnimationClip>> clips;
 
   std::shared_ptr<AnimationClip> FindClip(std::string_view clipName) const;
+  /// Whether something besides the model holds one of its meshes or clips, as the objects made from it do.
+  bool LendsParts() const;
 };

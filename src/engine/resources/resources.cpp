@@ -26,6 +26,10 @@ std::optional<std::string> LoadText(std::string_view path) {
   return text ? std::optional(*text) : std::nullopt;
 }
 
+void ReleaseUnused() {
+  for (const auto& release : ProcessState<Releasers>().each) release();
+}
+
 bool Exists(std::string_view path) {
   return FindFile(path, {".png", ".jpg", ".glb", ".ogg", ".ogv", ".csv", ".json", ".txt"}).has_value();
 }

@@ -15,8 +15,9 @@ using TextureRef = std::shared_ptr<Texture>;
 using Sprite = TextureRef;
 using SoundRef = std::shared_ptr<AudioClip>;
 
-/// Packaged content by its path under assets/, without the extension, cached for the run. A missing or broken file is
-/// reported once and answers null, which every component accepts. Pixels and samples are decoded on first use.
+/// Packaged content by its path under assets/, without the extension, cached while it is in use (see ReleaseUnused).
+/// A missing or broken file is reported once and answers null, which every component accepts. Pixels and samples are
+/// decoded on first use.
 namespace Resources {
 
 /// .png or .jpg
@@ -32,5 +33,9 @@ SoundRef LoadSound(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);
 /// Whether there is a resource of any kind at the path. Reports nothing.
 bool Exists(std::string_view path);
+/// Forgets every resource that nothing outside the caches holds and that nobody asked for since the last call, so that
+/// a long run keeps what its last levels used and not all that it has ever shown. Each level load ends with it; what is
+/// asked for again is read again.
+void ReleaseUnused();
 
 }  // namespace Resources

@@ -3,9 +3,11 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/resources/resources.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "platform/system_state.h"
 
 class LevelTable {
  public:
@@ -50,6 +52,9 @@ class LevelTable {
       builders[current]();
     });
     scene.RemoveDue();
+    // After the build, so that what the new level shares with the old one is not read again.
+    Resources::ReleaseUnused();
+    platform::ReturnFreeMemory();
   }
 
   std::string wanted;

@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "engine/ui/fonts.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr int kPageSide = 2048;
 /// A bigger picture gets a texture of its own.
 constexpr int kLargestPacked = 520;
 constexpr int kMostHalvings = 6;
-constexpr long kPatienceFrames = 600;
+constexpr double kPatienceSeconds = 10;
 
 void BindNew(gl::Name& texture) {
   glBindTexture(GL_TEXTURE_2D, texture.Get());
@@ -51,27 +52,39 @@ Bitmap Bordered(const Bitmap& bitmap) {
 
 }  // namespace
 
+Atlas::Key::Key(const Sprite& sprite, int size)
+    : name(sprite->IsFromFile() ? sprite->name : ""), made(sprite->IsFromFile() ? nullptr : sprite), size(size) {}
+
+bool Atlas::Key::operator<(const Key& other) const {
+  if (name != other.name) return name < other.name;
+  if (made.owner_before(other.made)) return true;
+  return !other.made.owner_before(made) && size < other.size;
+}
+
 void Atlas::BeginFrame() {
-  ++frame;
+  // Patience is counted in seconds, so that a game that is drawn seldom keeps pages no longer than one drawn always.
+  now = Time::RealNow();
   // A second page splits batches; what is still in use is packed anew.
-  if (pages.size() > 1 && frame - clearedAt > kPatienceFrames) {
+  if (pages.size() > 1 && now - clearedAt > kPatienceSeconds) {
     pages.clear();
     glyphs.clear();
     std::erase_if(spritesByHalvings, [](const auto& each) { return !each.second.ownTexture.Exists(); });
-    clearedAt = frame;
+    clearedAt = now;
   }
 
-  if (frame % kPatienceFrames != 0) return;
+  if (now - sweptAt < kPatienceSeconds) return;
+  sweptAt = now;
   std::erase_if(spritesByHalvings, [this](const auto& each) {
-    return each.second.ownTexture.Exists() && frame - each.second.lastUsed > kPatienceFrames;
+    return each.first.IsGone() || (each.second.ownTexture.Exists() && now - each.second.lastUsed > kPatienceSeconds);
   });
+  std::erase_if(middlesBySlice, [](const auto& each) { return each.first.IsGone(); });
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float shrinking) {
   const int halvings = std::clamp(std::log2(shrinking) + 0.25f, 0.0f, static_cast<float>(kMostHalvings));
   const auto [found, isNew] = spritesByHalvings.try_emplace({sprite, halvings});
   Entry& entry = found->second;
-  entry.lastUsed = frame;
+  entry.lastUsed = now;
   if (!isNew) return entry.region;
 
   const Bitmap bitmap = Shrunk(*sprite, halvings);

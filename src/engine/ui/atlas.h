@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/render/bitmap.h"
@@ -36,10 +37,23 @@ class Atlas {
     AtlasRegion region;
     /// Only for a picture too big for a page.
     gl::Name ownTexture{gl::Kind::Texture};
-    long lastUsed = 0;
+    /// Seconds of the real clock.
+    double lastUsed = 0;
   };
   struct Shelf {
     int top, height, used;
+  };
+  /// The atlas keeps no picture alive. A picture from a file goes by its name, so that it is found again when it has
+  /// been read again; any other by a weak reference, and what was kept for it is swept once it is gone.
+  struct Key {
+    Key(const Sprite& sprite, int size);
+
+    std::string name;
+    std::weak_ptr<Texture> made;
+    int size;
+
+    bool IsGone() const { return name.empty() && made.expired(); }
+    bool operator<(const Key& other) const;
   };
 
   AtlasRegion Pack(const Bitmap& bitmap);
@@ -48,9 +62,10 @@ class Atlas {
 
   std::deque<gl::Name> pages;
   std::vector<Shelf> shelves;
-  std::map<std::pair<Sprite, int>, Entry> spritesByHalvings;
-  std::map<std::pair<Sprite, int>, std::optional<Color>> middlesBySlice;
+  std::map<Key, Entry> spritesByHalvings;
+  std::map<Key, std::optional<Color>> middlesBySlice;
   std::unordered_map<char32_t, AtlasRegion> glyphs;
-  long frame = 0;
-  long clearedAt = 0;
+  double now = 0;
+  double clearedAt = 0;
+  double sweptAt = 0;
 };

@@ -168,17 +168,7 @@ const Element* FindCover(std::span<const Element> elements) {
   return nullptr;
 }
 
-bool IsOpaque(const Sprite& sprite) {
-  if (!sprite->IsFromFile()) return false;
-
-  struct Opacities : std::unordered_map<Sprite, bool> {};
-  const auto [entry, isNew] = ProcessState<Opacities>().try_emplace(sprite, true);
-  if (isNew) {
-    const auto pixels = sprite->Pixels();
-    for (size_t i = 3; i < pixels.size() && entry->second; i += 4) entry->second = pixels[i] == 255;
-  }
-  return entry->second;
-}
+bool IsOpaque(const Sprite& sprite) { return sprite->IsFromFile() && sprite->IsOpaque(); }
 
 std::vector<SeenCanvas> WorldCanvasesSeenBy(const Camera& camera, const Mat4& projection) {
   const Mat4 view = camera.ViewMatrix();
