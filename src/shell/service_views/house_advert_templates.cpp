@@ -23,8 +23,8 @@ constexpr float kTileHeight = 10;
 constexpr float kTileRise = 290;
 
 /// The start screen's tile stands under its left column of buttons, clear of the Quests caption above and narrow
-/// enough that the creature's snout passes beside it as it turns. On a wide screen, whose buttons are larger and
-/// higher, it is larger too and as far below them. From the top left corner.
+/// enough that the creature's snout passes beside it as it turns. On a wide screen it stands in the corner below the
+/// level bar. From the top left corner.
 struct TilePlace {
   Vec2 middle;
   float scale = 1;
@@ -32,7 +32,7 @@ struct TilePlace {
 constexpr Vec2 kStartScreenTileSize{100, 116};
 TilePlace StartScreenTilePlace() {
   if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {56, -523}};
-  return {.middle = {78, -622}, .scale = 1.4f};
+  return {.middle = {72, -562}};
 }
 
 VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
