@@ -87,12 +87,16 @@ TEST_F(Arena, ASwimmerFleesTheMouthForFourSeconds) {
 TEST_F(Arena, AFatLadyTurnedByTheBorderBacksAwayAndStaysInside) {
   StartEmptyMatch(GameMode::UpperWater);
   const float border = kArenaReach;
-  const Object& lady = Instantiate(HumanTemplates()[8], {0, 0, border - 2}, kNoRotation);
-  ASSERT_EQ(lady.Require<NPC>().type, NPC::VictimType::FatLady);
+  // The shark keeps away, so that she lives to the end.
+  Shark().speed = 0;
+  Shark().object.SetPosition({-border / 2, 0, -border / 2});
+  const Ref<Object> lady = Instantiate(HumanTemplates()[8], {0, 0, border - 2}, kNoRotation);
+  ASSERT_EQ(lady->Require<NPC>().type, NPC::VictimType::FatLady);
   float farthest = 0;
   for (int frame = 0; frame < 12 * 60; ++frame) {
     game.RunFrame();
-    farthest = std::max(farthest, lady.Position().z);
+    ASSERT_TRUE(lady) << "gone at frame " << frame;
+    farthest = std::max(farthest, lady->Position().z);
   }
   EXPECT_LT(farthest, border + 2);
 }
