@@ -68,7 +68,12 @@ void PGBoard::InitializeAgain() {
 
   lblReward->text = std::to_string(std::ranges::max(puzzleGameItemsArray));
   updateCoinCounter();
+  // The screen under the board goes under its sea first, so that no label of the board is drawn over one of it.
+  cover->color.a = 0;
+  contents->alpha = 0;
   tween::Sequence(*this)
+      .Append(tween::Fade(cover, 1, kCoverSeconds).SetEase(Ease::Linear))
+      .AppendCallback([this] { tween::Fade(contents, 1, 0.15f); })
       .Append(tween::Scale(imgItemsBackBg->SetLocalScale(0.2f), 1.2f, 0.15f))
       .Append(tween::Scale(imgItemsBackBg, 0.8f, 0.15f))
       .Append(tween::Scale(imgItemsBackBg, 1, 0.15f))

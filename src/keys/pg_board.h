@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 /// A chest of the key board, named by its position, "0" to "8".
@@ -38,6 +39,8 @@ class PGBoard : public Component {
   static Vec3 GetItemPosition(int position, float chestHeight);
   static constexpr int puzzleGameUnlockedKeysAmount = 3;
   static constexpr int puzzleGameTotalItems = 9;
+  /// How long the sea takes to cover the screen under the board, before the board's card springs up.
+  static constexpr float kCoverSeconds = 0.2f;
 
   static inline Ref<PGBoard> Instance;
   static inline sigc::signal<void(bool isOpen)> onOpenClose;
@@ -66,6 +69,10 @@ class PGBoard : public Component {
   Ref<Text> txtResCount;
   Ref<Object> CoinImage;
   Ref<PanelClaimProduct> panelClaimProduct;
+  /// The board's opaque sea, and everything that stands on it but the chests. The sea covers the screen under the
+  /// board before anything of the board is drawn over it.
+  Ref<Image> cover;
+  Ref<CanvasGroup> contents;
   Template imgKeys;
   Template renderTextureContainerPrefab;
   Sprite keyActive;

@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr float kChest = 146;
+/// A chest's side, and the card's, such that the card is whole on screen also as it springs to 1.2 times its size.
+/// A wide screen is too low for the upright size.
+float ChestSide() { return kit::IsWide() ? 114 : 146; }
+Vec2 CardSize() { return Vec2(520, 560) * ChestSide() / 146.0f; }
 
 Template PictureTemplate(std::string name, float side, Sprite sprite) {
   return {std::move(name), [side, sprite](Object& root) {
@@ -18,19 +21,23 @@ Template PictureTemplate(std::string name, float side, Sprite sprite) {
 }
 
 void BuildChest(Object& root) {
-  root.Add<Rect>().SetPlace(At({}, Vec2(kChest)));
+  const float side = ChestSide();
+  const auto scaled = [side](Vec2 size) { return size * side / 146.0f; };
+  root.Add<Rect>().SetPlace(At({}, Vec2(side)));
   auto& tile = root.Add<Image>();
   tile.sprite = Resources::LoadSprite("Images/Kit/tile");
   tile.SetEnabled(false);
   kit::Tappable(root);
 
   auto& chest = root.Add<ButtonReward>();
-  chest.imgLocked = kit::Picture(root, "imgLocked", At({0, 4}, {118, 118}), kit::Icon("chest")).object;
-  chest.imgUnLocked = kit::Picture(root, "imgUnLocked", At({0, 4}, {124, 124}), kit::Icon("chest-open")).object;
-  chest.coinImage = kit::Picture(root, "coinImage", At({0, 16}, {96, 96}), kit::Icon("coin-pile"));
-  chest.lblAMount = kit::Heading(root, "lblAMount", At({0, -42}, {120, 44}), "", 38);
+  chest.imgLocked = kit::Picture(root, "imgLocked", At(scaled({0, 4}), scaled({118, 118})), kit::Icon("chest")).object;
+  chest.imgUnLocked =
+      kit::Picture(root, "imgUnLocked", At(scaled({0, 4}), scaled({124, 124})), kit::Icon("chest-open")).object;
+  chest.coinImage = kit::Picture(root, "coinImage", At(scaled({0, 16}), scaled({96, 96})), kit::Icon("coin-pile"));
+  chest.lblAMount = kit::Heading(root, "lblAMount", At(scaled({0, -42}), scaled({120, 44})), "", scaled({38, 0}).x);
   chest.imgAdIcon =
-      kit::Picture(root, "imgAdIcon", At(Anchor::BottomRight, {-24, 26}, {54, 54}), kit::Icon("advert")).object;
+      kit::Picture(root, "imgAdIcon", At(Anchor::BottomRight, scaled({-24, 26}), scaled({54, 54})), kit::Icon("advert"))
+          .object;
   chest.imgUnLocked->SetActive(false);
   chest.coinImage->object.SetActive(false);
 }
@@ -45,8 +52,8 @@ Object& Aside(Object& object, Vec2 wideAt) {
   return object;
 }
 
-void AddHeadline(PGBoard& board) {
-  Object& headline = Aside(AddRect(board.object, "headline", At({0, 396}, {400, 260})), {-kWideSide, 40});
+void AddHeadline(PGBoard& board, Object& root) {
+  Object& headline = Aside(AddRect(root, "headline", At({0, 396}, {400, 260})), {-kWideSide, 40});
   kit::Sunburst(headline, At({}, {360, 360}), WithAlpha(theme::kCoins, 0.55f));
   board.bestRewardRenderTex = kit::Picture(headline, "bestRewardRenderTex", At({0, 6}, {290, 290}), nullptr);
   board.bestRewardIcon =
@@ -55,19 +62,18 @@ void AddHeadline(PGBoard& board) {
   board.lblReward = kit::Heading(*board.bestRewardAmount, "lblReward", Fill(), "", 68);
 
   const Vec2 kCardMiddle{0, kit::IsWide() ? -6.0f : 8.0f};
-  board.imgItemsBackBg = kit::Panel(board.object, "imgItemsBackBg", At(kCardMiddle, {548, 560})).object;
+  board.imgItemsBackBg = kit::Panel(root, "imgItemsBackBg", At(kCardMiddle, CardSize())).object;
   // The chests' nine places are part of the card, so that it is never seen bare while it springs up and the
   // chests arrive.
   const Sprite place = Resources::LoadSprite("Images/Kit/tile-empty");
   for (int position = 0; position < PGBoard::puzzleGameTotalItems; ++position) {
-    const Vec2 middle = Vec2(PGBoard::GetItemPosition(position, kChest)) - kCardMiddle;
-    AddImage(*board.imgItemsBackBg, "place", At(middle, Vec2(kChest)), place, WithAlpha(kWhite, 0.75f));
+    const Vec2 middle = Vec2(PGBoard::GetItemPosition(position, ChestSide())) - kCardMiddle;
+    AddImage(*board.imgItemsBackBg, "place", At(middle, Vec2(ChestSide())), place, WithAlpha(kWhite, 0.75f));
   }
   kit::Ribbon(*board.imgItemsBackBg, At(Anchor::Top, {0, 4}, {330, 66}), "BEST PRIZE", theme::kCoral);
 }
 
-void AddKeysAndOffers(PGBoard& board) {
-  Object& root = board.object;
+void AddKeysAndOffers(PGBoard& board, Object& root) {
   Text& tapToOpen = kit::Heading(root, "tapToOpen", At({0, -320}, {500, 50}), "Tap a chest to open it!");
   board.tapToOpen = Aside(tapToOpen.object, {kWideSide, 110});
   if (kit::IsWide()) tapToOpen.wraps = true, tapToOpen.object.Require<Rect>().SetSize({396, 120});
@@ -111,13 +117,15 @@ PanelClaimProduct& AddClaimPanel(Object& parent) {
 
 void BuildBoard(Object& root) {
   root.Add<Canvas>().order = CanvasOrder::Modal;
-  kit::Sea(root);
-
   auto& board = root.Add<PGBoard>();
-  AddHeadline(board);
-  AddKeysAndOffers(board);
+  board.cover = kit::Sea(root);
+  Object& contents = AddRect(root, "contents", Fill());
+  board.contents = contents.Add<CanvasGroup>();
+
+  AddHeadline(board, contents);
+  AddKeysAndOffers(board, contents);
   // A wide screen has the counters and the way out in its corners, clear of the board.
-  Object& column = kit::IsWide() ? root : kit::Column(root);
+  Object& column = kit::IsWide() ? contents : kit::Column(contents);
   board.txtResCount =
       kit::Pill(column, "coins", "txtResCount", At(Anchor::TopLeft, {104, -50}, {168, 46}), kit::Icon("coin"));
   board.CoinImage = board.txtResCount->object.Parent()->Find("icon");

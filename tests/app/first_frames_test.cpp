@@ -6,21 +6,6 @@
 
 namespace {
 
-/// The share of pixels that two pictures of one size show clearly differently.
-double ChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
-  constexpr int kClearly = 40;
-  size_t changed = 0;
-  for (size_t pixel = 0; pixel + 3 < before.size(); pixel += 4) {
-    for (size_t channel = 0; channel < 3; ++channel) {
-      if (std::abs(before[pixel + channel] - after[pixel + channel]) > kClearly) {
-        ++changed;
-        break;
-      }
-    }
-  }
-  return static_cast<double>(changed) / static_cast<double>(before.size() / 4);
-}
-
 /// A screen drawn before its layout shows a template, a picture at its first size or a camera far from its place,
 /// and the frame after it, a sixtieth of a second later, is another picture.
 class FirstFrames : public GameTest {

@@ -78,6 +78,38 @@ TEST_F(ResultPanelTest, AVictoryOpensTheKeyBoardWithThreeKeys) {
   }
 }
 
+TEST_F(ResultPanelTest, TheKeyBoardComesOverAVictoryThatGivesWayToItAndComesBackAfter) {
+  LaunchToStartScreen();
+  PGBoard::setUnlockedKeysAmount(3);
+  EndGulpfin(Gulpfin::ResultType::Win, 5);
+  ASSERT_TRUE(game.Sees("VICTORY!"));
+  ASSERT_FALSE(PGBoard::Instance);
+
+  // Frame by frame, from the victory at rest until the board's chests stand on its card.
+  std::vector<uint8_t> before = game.Picture();
+  double sharpestChange = 0;
+  int framesWithBoth = 0;
+  int boardFrames = 0;
+  for (int frame = 0; boardFrames < 60 && frame < 6 * 60; ++frame) {
+    game.RunFrame();
+    const auto now = game.Picture();
+    sharpestChange = std::max(sharpestChange, ChangedShare(before, now));
+    before = now;
+    framesWithBoth += game.Sees("VICTORY!") && game.Sees("Tap a chest");
+    if (PGBoard::Instance) ++boardFrames;
+  }
+  ASSERT_EQ(boardFrames, 60) << "the board never opened";
+  EXPECT_LT(sharpestChange, 0.3) << "the board cuts in";
+  EXPECT_EQ(framesWithBoth, 0);
+  EXPECT_TRUE(game.Sees("Tap a chest"));
+  EXPECT_FALSE(game.Sees("VICTORY!"));
+
+  game.Tap("crossBtn");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Sees("VICTORY!"));
+  EXPECT_TRUE(game.CanTap("btnNext"));
+}
+
 TEST_F(ResultPanelTest, OnlyReefbitesPanelsTickAndItsCoinsLandOnTheBalance) {
   for (const bool isReefbite : {false, true}) {
     isReefbite ? EndReefbite(ResultType::KilledInAction, 9) : EndGulpfin(Gulpfin::ResultType::Lose, 9);

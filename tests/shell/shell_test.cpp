@@ -3,7 +3,9 @@
 #include "core/store_panel.h"
 #include "data/player/resources_data.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/input.h"
 #include "engine/scene/levels.h"
+#include "engine/ui/elements.h"
 #include "engine/ui/inspection.h"
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/claim/resource_claim_animation.h"
@@ -214,6 +216,51 @@ TEST(Translations, TheTableKeepsQuotedCommasTheFirstRowOfAKeyAndNoShortRows) {
   EXPECT_TRUE(table.CheckAvailableLanguage("French"));
   EXPECT_THAT(table.GetDictionaryValues("french"), ElementsAre(std::pair("a", "un, deux"), std::pair("key", "french")));
   EXPECT_THAT(table.GetDictionaryValues("german"), testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+/// A panel springs up, and its entrance may swell it beyond its size for a moment: never beyond the screen's edge.
+class PanelEntrance : public GameTest {
+ protected:
+  /// The most, in screen pixels, that anything whose path holds `part` stands out of the screen while it comes in.
+  float MostBeyondTheEdge(Panel id, std::string_view part) {
+    UIManager::sharedInstance->LoadStorePanel(static_cast<int>(id));
+    const Box screen{Vec2(0), Screen::Size()};
+    float most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.RunFrame();
+      for (const Element& element : ScreenElements()) {
+        if (element.alpha <= 0 || element.GetObject().Path().find(part) == std::string::npos) continue;
+        Box box = element.transform(element.bounds);
+        // What a list shows of its rows.
+        if (!element.clip.Contains(screen)) box = box.Within(element.clip);
+        if (box.IsEmpty()) continue;
+        most = std::max({most, -box.min.x, -box.min.y, box.max.x - screen.max.x, box.max.y - screen.max.y});
+      }
+    }
+    return most;
+  }
+};
+
+TEST_F(PanelEntrance, NoDialogNorTheKeyBoardsCardIsCutByTheScreensEdgeWhileItSpringsUp) {
+  for (const platform::WindowSize window : {platform::WindowSize{540, 960}, {960, 540}}) {
+    game.options.window = window;
+    LaunchToStartScreen({.preferences = {{"gameOpenCounter", 1}}});
+    const std::tuple<Panel, std::string_view, const char*> springs[]{{Panel::Quest, "/room/", "quests"},
+                                                                     {Panel::Home, "/room/", "harbour"},
+                                                                     {Panel::RewardRequest, "/room/", "advert offer"},
+                                                                     {Panel::PGBoard, "/imgItemsBackBg", "key board"}};
+    for (const auto& [id, part, name] : springs) {
+      SCOPED_TRACE(testing::Message() << name << " at " << window.width << " x " << window.height);
+      Levels::Load(0);
+      game.Wait(0.1);
+      EXPECT_LE(MostBeyondTheEdge(id, part), 0.5f);
+    }
+    game.Quit();
+  }
 }
 
 }  // namespace

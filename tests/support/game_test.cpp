@@ -5,6 +5,20 @@
 #include "engine/audio/audio_source.h"
 #include "platform/files.h"
 
+double ChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+  constexpr int kClearly = 40;
+  size_t changed = 0;
+  for (size_t pixel = 0; pixel + 3 < before.size(); pixel += 4) {
+    for (size_t channel = 0; channel < 3; ++channel) {
+      if (std::abs(before[pixel + channel] - after[pixel + channel]) > kClearly) {
+        ++changed;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(changed) / static_cast<double>(before.size() / 4);
+}
+
 GameTest::GameTest() {
   game.options = {
       .device = {.dataFolder = dataFolder.path, .now = 1'700'000'000, .language = "English", .isOnline = true},

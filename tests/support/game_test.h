@@ -5,6 +5,9 @@
 #include "playtest/driver.h"
 #include "support/engine_test.h"
 
+/// The share of pixels that two pictures of one size show clearly differently: near 1 where a screen cuts to another.
+double ChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
+
 /// The real game on a fresh data folder. An error or a missing resource that a test has not taken fails it.
 class GameTest : public testing::Test {
  protected:

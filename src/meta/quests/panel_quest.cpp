@@ -12,7 +12,7 @@
 void PanelQuest::Start() {
   if (!Instance) Instance = this;
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->SharkUpgrade);
-  tween::PunchScale(questBg, 0.1f, 0.7f);
+  tween::PunchScale(questBg, kEntrancePunch, 0.7f);
   totalCoinRect = imgTotalCoins;
   ShowBalance();
   Listen(DataHooks::Instance().walletChanged, &PanelQuest::ShowBalance);

@@ -10,6 +10,8 @@ class PanelQuest : public Component, public ListDelegate {
   static inline Ref<PanelQuest> Instance;
   /// Where claimed coins fly to.
   static inline Ref<Object> totalCoinRect;
+  /// The board swells by that much as it comes in.
+  static constexpr float kEntrancePunch = 0.1f;
 
   Template questItemPrefabs;
   Ref<Button> btnCross;

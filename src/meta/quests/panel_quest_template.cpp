@@ -50,11 +50,12 @@ Template PanelQuestTemplate() {
   return kit::ScreenTemplate(
       "PanelQuest",
       [](Object& root) {
-        Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral);
+        // The punch comes while the kit's spring has all but settled.
+        Object& board = kit::Dialog(root, "QUESTS", {604, 1006}, theme::kCoral, 1 + PanelQuest::kEntrancePunch);
         board.name = "questBg";
         board.SetLocalPosition({0, -16, 0});
-        // A low screen shows fewer rows of the list rather than smaller ones.
-        if (kit::IsWide()) board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -22}, {604, -100}});
+        // A low screen shows fewer rows of the list rather than smaller ones, and leaves room for the punch.
+        if (kit::IsWide()) board.Require<Rect>().SetPlace({Anchor::Bottom, Anchor::Top, {0, -12}, {604, -170}});
 
         auto& panel = root.Add<PanelQuest>();
         panel.questBg = board;

@@ -55,16 +55,16 @@ Template HomeTemplate() {
         // Upright, the campaign stands over the shops. A wide screen is too low for that: there they stand side by
         // side.
         const bool isWide = kit::IsWide();
-        Object& panel = kit::Dialog(root, "HARBOUR", isWide ? Vec2(1080, 440) : Vec2(580, 716));
-        const Vec2 campaign = isWide ? Vec2(-270, -26) : Vec2(0, 118);
-        const Vec2 shops = isWide ? Vec2(270, -26) : Vec2(0, -198);
+        Object& panel = kit::Dialog(root, "HARBOUR", isWide ? Vec2(1040, 440) : Vec2(580, 716));
+        const Vec2 campaign = isWide ? Vec2(-256, -26) : Vec2(0, 118);
+        const Vec2 shops = isWide ? Vec2(256, -26) : Vec2(0, -198);
         const auto tile = [&](std::string name, Vec2 at, std::string icon, std::string caption,
                               Color color) -> Button& {
           return kit::PushButton(panel, std::move(name), At(at, {110, 114}),
                                  {.icon = icon, .color = color, .caption = caption});
         };
-        kit::Plate(panel, "campaign", At(campaign, isWide ? Vec2(510, 356) : Vec2(524, 356)), theme::kInset, 30);
-        kit::Plate(panel, "shops", At(shops, isWide ? Vec2(510, 356) : Vec2(524, 240)), theme::kInset, 30);
+        kit::Plate(panel, "campaign", At(campaign, isWide ? Vec2(490, 356) : Vec2(524, 356)), theme::kInset, 30);
+        kit::Plate(panel, "shops", At(shops, isWide ? Vec2(490, 356) : Vec2(524, 240)), theme::kInset, 30);
         kit::Body(panel, "campaignTitle", At(campaign + Vec2(0, isWide ? 152 : 146), {400, 40}), "CAMPAIGN", 30);
         kit::Body(panel, "shopsTitle", At(shops + Vec2(0, isWide ? 152 : 88), {400, 40}), "SHOPS AND COLLECTION", 30);
 

@@ -12,6 +12,7 @@ struct Look {
 
 void Build(MiniGameResultPanel& panel, const Look& look) {
   Object& board = kit::Dialog(panel.object, look.title, {540, 640}, look.ribbon);
+  panel.dialog = *board.Parent();
   panel.txtResource = kit::Pill(panel.object, "balance", "txtResource", At({0, 408}, {210, 58}), kit::Icon("coin"));
   panel.coinPosition = panel.txtResource->object.Parent()->Find("icon");
 

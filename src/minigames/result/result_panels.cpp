@@ -16,6 +16,7 @@
 #include "services/adverts/mobile_ads_manager.h"
 #include "services/prompts/rate_game.h"
 #include "shell/claim/resource_claim_animation.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 void MiniGameResultPanel::Start() {
@@ -95,7 +96,14 @@ std::optional<float> ResultPanel::Score() const { return GameManagerGF::Instance
 void ResultPanel::CrossCallBack() { GameManagerGF::GoToHome(); }
 
 void GF_PanelVictory::LoadPgBoard() {
-  if (PGBoard::getUnlockedKeysAmount() > 2) PgBoardLoader::Instance().GetPgBoard(object);
+  if (PGBoard::getUnlockedKeysAmount() > 2) {
+    PgBoardLoader::Instance().GetPgBoard(object);
+    // The victory gives way while the board's sea comes over it, and springs back when the board closes.
+    for (Object* part : {&*dialog, txtResource->object.Parent()}) kit::PopOut(*part);
+    Listen(PGBoard::onOpenClose, [this](bool isOpen) {
+      if (!isOpen) dialog->SetActive(true), txtResource->object.Parent()->SetActive(true);
+    });
+  }
   ShowBalance();
 }
 

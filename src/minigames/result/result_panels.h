@@ -18,6 +18,8 @@ class MiniGameResultPanel : public Component {
   Ref<Text> txtResource;
   /// Where Gulpfin's coins fly to.
   Ref<Object> coinPosition;
+  /// The panel's board, with its title, reward and buttons.
+  Ref<Object> dialog;
   int coin = 0;
 
   void OnClickNext();

@@ -71,6 +71,23 @@ class Popper : public Component {
   Tween pop;
 };
 
+class Leaver : public Component {
+ public:
+  void Leave(float seconds) {
+    auto* group = object.Get<CanvasGroup>();
+    if (!group) group = &object.Add<CanvasGroup>();
+    group->alpha = 1;
+    group->isInteractable = false;
+    tween::Fade(*group, 0, seconds).SetEase(Ease::Linear).InRealTime();
+    tween::Scale(object, 0.85f, seconds).SetEase(Ease::InQuad).InRealTime().OnComplete(*this, [this, group] {
+      object.SetActive(false);
+      object.SetLocalScale(1);
+      group->alpha = 1;
+      group->isInteractable = true;
+    });
+  }
+};
+
 class Breather : public Component {
  public:
   explicit Breather(float growth) : growth(growth) {}
@@ -86,24 +103,33 @@ class Breather : public Component {
   float shown = 0;
 };
 
-class HeightFitter : public Component {
+/// Scales its object, which fills its parent, about the middle until `design`, a child of it, fits the parent with
+/// `overhang` beyond its edges and `margin` to spare, also while its entrance swells it by `growth`. It never grows it.
+class Fitter : public Component {
  public:
-  HeightFitter(Object& design, float overhang, float margin) : design(design), overhang(overhang), margin(margin) {}
+  struct Room {
+    Vec2 overhang{0};
+    float margin = 12;
+    float growth = 1;
+    bool fitsWidth = true;
+  };
+  Fitter(Object& design, Room room) : design(design), room(room) {}
 
  private:
   void OnEnable() override { Fit(); }
   void LateUpdate() override { Fit(); }
   void Fit() {
     if (!design) return;
-    const float room = object.Parent()->Require<Rect>().Size().y - 2 * margin;
-    const float height = design->Require<Rect>().Size().y + 2 * overhang;
-    const float scale = room > 0 && height > 0 ? std::min(1.0f, room / height) : 1;
+    const Vec2 free = object.Parent()->Require<Rect>().Size() - 2.0f * room.margin;
+    const Vec2 needed = 2.0f * (glm::abs(Vec2(design->LocalPosition())) +
+                                (design->Require<Rect>().Size() / 2.0f + room.overhang) * room.growth);
+    float scale = free.y > 0 && needed.y > 0 ? std::min(1.0f, free.y / needed.y) : 1;
+    if (room.fitsWidth && free.x > 0 && needed.x > 0) scale = std::min(scale, free.x / needed.x);
     if (object.LocalScale().x != scale) object.SetLocalScale(scale);
   }
 
   Ref<Object> design;
-  float overhang;
-  float margin;
+  Room room;
 };
 
 /// Makes a root that fills a low parent as high as the upright reference, and shrinks it to fit.
@@ -259,15 +285,18 @@ Image& Backdrop(Object& parent, float opacity) {
 }
 
 void FitHeight(Object& target, Object& design, float overhang, float margin) {
-  target.Add<HeightFitter>(design, overhang, margin);
+  target.Add<Fitter>(design, Fitter::Room{.overhang = {0, overhang}, .margin = margin, .fitsWidth = false});
 }
 
-Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon) {
+Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon, float entranceGrowth) {
   constexpr float kRibbonAbove = 42;
+  // How far a close button on the top right corner stands out of the side.
+  constexpr float kCloseBeside = 18;
   Backdrop(root);
   Object& room = AddRect(root, "room", Fill());
   Object& panel = Panel(room, "panel", At({}, size)).object;
-  FitHeight(room, panel, kRibbonAbove);
+  room.Add<Fitter>(panel,
+                   Fitter::Room{.overhang = {kCloseBeside, kRibbonAbove}, .margin = 8, .growth = entranceGrowth});
   Ribbon(panel, At(Anchor::Top, {0, -2}, {std::min(size.x - 216, 560.0f), 84}), std::move(title), ribbon);
   PopIn(panel);
   return panel;
@@ -335,6 +364,11 @@ Image& Sunburst(Object& parent, const Place& place, Color color) {
 }
 
 void PopIn(Object& target, float delaySeconds) { target.Add<Popper>(delaySeconds); }
+
+void PopOut(Object& target, float seconds) {
+  auto* leaver = target.Get<Leaver>();
+  (leaver ? *leaver : target.Add<Leaver>()).Leave(seconds);
+}
 
 void Pulse(Object& target, float growth) { target.Add<Breather>(growth); }
 

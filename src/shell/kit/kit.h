@@ -81,10 +81,15 @@ void FitHeight(Object& target, Object& design, float overhang, float margin = 12
 
 /// Dims and blocks everything under the parent's rectangle.
 Image& Backdrop(Object& parent, float opacity = 0.72f);
+/// How much PopIn's spring swells its object beyond its size, at the most.
+inline constexpr float kPopInGrowth = 1.04f;
 /// A backdrop, and a panel with a title ribbon that pops up in its middle. Answers the panel; keep its top 60 units
-/// free. The panel lies in `room`, which shrinks it where the screen is lower than the panel and its ribbon; a panel
-/// that can be lower, such as one around a list, may be given a height that follows the screen's instead.
-Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain);
+/// free. The panel lies in `room`, which shrinks it where the screen is narrower or lower than the panel with its
+/// ribbon and close button at the most that its entrance swells it, `entranceGrowth`, so that no frame of the entrance
+/// cuts it at the screen's edge. A panel that can be lower, such as one around a list, may be given a height that
+/// follows the screen's instead.
+Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon = theme::kPlain,
+               float entranceGrowth = kPopInGrowth);
 /// An opaque picture of Images/Backdrops that fills and blocks the parent.
 Image& Sea(Object& parent, std::string_view backdrop = "reef");
 /// A full-screen page: an opaque sea, a title, and the close button `closeName` at the top right.
@@ -112,6 +117,9 @@ Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(them
 
 /// Springs up from nothing each time the object is shown.
 void PopIn(Object& target, float delaySeconds = 0);
+/// Shrinks a little as it fades away, and is hidden at the end, at its own size and opacity: a screen that gives way
+/// to the one that opens over it.
+void PopOut(Object& target, float seconds = 0.2f);
 /// Breathes, to mark the one main action of a screen.
 void Pulse(Object& target, float growth = 0.05f);
 
