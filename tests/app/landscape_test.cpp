@@ -12,6 +12,7 @@
 #include "meta/book/book_product.h"
 #include "minigames/gulpfin/game_manager_gf.h"
 #include "minigames/reefbite/game_manager.h"
+#include "minigames/result/result_panels.h"
 #include "shell/alerts/alert_view_manager.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/kit.h"
@@ -141,6 +142,13 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
       each.end(won);
       game.Wait(6);
       ExpectReadable(each.name + "'s result");
+      // The coins that it pays fly to a balance in sight.
+      for (const char* name : {"GF_PanelVictory", "GF_PanelLevelFailed"}) {
+        for (const Object* panel : game.Find(name)) {
+          const Vec2 target(panel->Require<Gulpfin::ResultPanel>().coinPosition->Position());
+          EXPECT_TRUE((Box{Vec2(0), Screen::Size()}.Contains(target))) << name;
+        }
+      }
     }
   }
 

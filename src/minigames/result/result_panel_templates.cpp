@@ -13,7 +13,9 @@ struct Look {
 void Build(MiniGameResultPanel& panel, const Look& look) {
   Object& board = kit::Dialog(panel.object, look.title, {540, 640}, look.ribbon);
   panel.dialog = *board.Parent();
-  panel.txtResource = kit::Pill(panel.object, "balance", "txtResource", At({0, 408}, {210, 58}), kit::Icon("coin"));
+  // Upright the balance stands over the board; a wide screen has no room there, and has it beside the board.
+  const Place balance = kit::IsWide() ? At({-430, 40}, {210, 58}) : At({0, 408}, {210, 58});
+  panel.txtResource = kit::Pill(panel.object, "balance", "txtResource", balance, kit::Icon("coin"));
   panel.coinPosition = panel.txtResource->object.Parent()->Find("icon");
 
   kit::Sunburst(board, At({0, 150}, {300, 300}));
