@@ -12,7 +12,11 @@
 Template NamePlateTemplate() {
   return {"playerCanvas", [](Object& root) {
             root.SetLocalPosition({0, 3, -0.5f});
-            Canvas& canvas = AddWorldCanvas(root, "plate", {180, 80}, 1);
+            // A wide screen shows the world lower, so there the plate is larger, to read as well as upright, and its
+            // words keep their height over the shark.
+            const float unit = kit::IsWide() ? 1.35f : 1;
+            Canvas& canvas = AddWorldCanvas(root, "plate", {180, 80}, unit);
+            canvas.object.SetLocalPosition({0, (1 - unit) * 76, 0});
             canvas.facesCamera = true;
 
             auto& plate = root.Add<PlayerCanvas>();
