@@ -159,9 +159,11 @@ double Driver::Draw() {
   }));
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+void Driver::Shot(const std::filesystem::path& file) { platform::SavePng(file, Frame(), options.window); }
+
+std::vector<uint8_t> Driver::Frame() {
   Draw();
-  platform::SavePng(file, renderer->ReadPixels(options.window.width, options.window.height), options.window);
+  return renderer->ReadPixels(options.window.width, options.window.height);
 }
 
 Driver::Stats Driver::TakeStats() {

@@ -73,6 +73,8 @@ class Driver {
   /// Answers the milliseconds that it took, waiting for the graphics driver to finish.
   double Draw();
   void Shot(const std::filesystem::path& file);
+  /// Draws the frame and answers its pixels, RGBA from the top left.
+  std::vector<uint8_t> Frame();
   /// Since the last call.
   Stats TakeStats();
 

@@ -138,7 +138,9 @@ void BuildSlide(Object& stage) {
   landing.ft = flyer;
   landing.character = model;
   landing.timer = flyer.slider;
-  landing.endColor = Rgb(0x403820);
+  // A bright flash between two soft glows, so that the box ends lit but keeps its colour.
+  landing.startColor = Rgb(0x6A5A30);
+  landing.endColor = Rgb(0x1C1608);
   landing.confetti = Hidden(Instantiate(fx::Confetti(), &lady));
   Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, 0.032f);
   sign.facesCamera = true;

@@ -21,6 +21,8 @@ struct TextOnScreen {
   Ref<Text> label;
   std::string path;
   std::string text;
+  /// What shows of it.
+  Box box;
 };
 
 /// The buttons that a tap on their centre presses, topmost first.
