@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "arena/hud/game_leader_board.h"
+#include "arena/result/panel_game_over.h"
+#include "arena/result/spin_meter_level_complete.h"
 #include "arena/scenery/sea_beach_manager.h"
 #include "arena/sharks/player_canvas.h"
 #include "arena/slide/fat_lady_fly.h"
@@ -44,9 +46,9 @@ struct Ending {
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-/// Every closing scene of the arena, filmed at ten frames a second from the end of the match to the result screen.
-/// With TIDECROWN_FILM=FOLDER it keeps the frames there, at the size that TIDECROWN_FILM_WINDOW gives.
-class ClosingScenes : public Arena, public testing::WithParamInterface<std::tuple<Ending, int>> {
+/// Films at ten frames a second. With TIDECROWN_FILM=FOLDER it keeps the frames there, at the size that
+/// TIDECROWN_FILM_WINDOW gives.
+class Filmed : public Arena {
  protected:
   void SetUp() override {
     if (const char* window = std::getenv("TIDECROWN_FILM_WINDOW"))
@@ -95,12 +97,18 @@ class ClosingScenes : public Arena, public testing::WithParamInterface<std::tupl
     return flat;
   }
 
-  std::string Take() const {
-    const auto& [ending, setting] = GetParam();
-    return fmt::format("{}_{}_{}x{}", ending.name, setting, game.options.window.width, game.options.window.height);
-  }
+  std::string Size() const { return fmt::format("{}x{}", game.options.window.width, game.options.window.height); }
 
   std::filesystem::path film;
+};
+
+/// Every closing scene of the arena, from the end of the match to the result screen.
+class ClosingScenes : public Filmed, public testing::WithParamInterface<std::tuple<Ending, int>> {
+ protected:
+  std::string Take() const {
+    const auto& [ending, setting] = GetParam();
+    return fmt::format("{}_{}_{}", ending.name, setting, Size());
+  }
 };
 
 TEST_P(ClosingScenes, NeverShowTheInsideOfAModel) {
@@ -205,5 +213,39 @@ TEST_F(Arena, OnThePodiumEveryBotWearsItsOwnPlateAndThePlayersIsHidden) {
     EXPECT_LT(plate.min.y - head, 150) << "the plate floats above " << shark.object.name;
   }
 }
+
+}  // namespace
+
+namespace {
+
+class LeavingTheResult : public ClosingScenes {};
+
+/// Paid or declined, the screen stays whole until the cut home, and the player's row never shows a false score.
+TEST_P(LeavingTheResult, KeepsTheScreenWholeAndTheRowsTrue) {
+  const auto& [ending, paid] = GetParam();
+  Play(ending, 0);
+  ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(GamePanel::sharedInstance->goGameOver); }, 8));
+  game.Wait(1.2);
+  const Ref<Text> row = PanelGameOver::Instance->txtPlayerCoinAmount;
+  const std::string score = row->text;
+  if (paid) {
+    auto& needle = game.Find("spinMeter").at(0)->Require<SpinMeterLevelComplete>().indicator;
+    tween::KillAll(needle);
+    needle->SetLocalRotation(Euler(0, 0, 40));
+    game.Tap("btnWatchAd");
+    WatchAdvert();
+  } else {
+    game.Tap("spinMeter/content/btnNext");
+  }
+  Film(fmt::format("{}_{}_{}", ending.name, paid ? "paid" : "declined", Size()), paid ? 1.7 : 0.7, [&] {
+    // The reward is shown as what it is, added to the score.
+    if (row) {
+      EXPECT_TRUE(row->text == score || row->text == "+18") << row->text;
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, LeavingTheResult, testing::Combine(testing::Values(kEndings[0]), testing::Range(0, 2)),
+                         [](const auto& info) { return std::get<1>(info.param) ? "paid" : "declined"; });
 
 }  // namespace
