@@ -249,3 +249,49 @@ INSTANTIATE_TEST_SUITE_P(Arena, LeavingTheResult, testing::Combine(testing::Valu
                          [](const auto& info) { return std::get<1>(info.param) ? "paid" : "declined"; });
 
 }  // namespace
+namespace {
+
+std::optional<Box> SeenBox(std::string_view pathEnd) {
+  for (const auto& seen : ui::VisibleTexts()) {
+    if (seen.path.ends_with(pathEnd)) return seen.box;
+  }
+  return std::nullopt;
+}
+
+class InTheLastSeconds : public Arena, public testing::WithParamInterface<platform::WindowSize> {};
+
+TEST_P(InTheLastSeconds, LevellingUpKeepsClearOfTheirNumber) {
+  game.options.window = GetParam();
+  StartEmptyMatch(GameMode::UpperWater);
+  GamePanel::sharedInstance->totalTime = 9;
+  game.Wait(1.5);
+  GamePanel::sharedInstance->PlayLevelUpTween();
+  for (int frame = 0; frame < 12; ++frame) {
+    game.Wait(0.1);
+    const auto label = SeenBox("txtLevelUp"), number = SeenBox("txtLast10Sec");
+    ASSERT_TRUE(number);
+    if (label) {
+      EXPECT_FALSE(Overlap(*label, *number)) << frame;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, InTheLastSeconds,
+                         testing::Values(platform::WindowSize{540, 960}, platform::WindowSize{960, 540}),
+                         [](const auto& info) { return info.param.width > info.param.height ? "wide" : "tall"; });
+
+TEST_F(Arena, ASharkNearTheCameraHasNoBiggerAPlateAndOneOffTheScreenNone) {
+  StartEmptyMatch(GameMode::UpperWater);
+  game.Wait(1);
+  // One low on the screen, one just under its edge.
+  Bots()[0]->object.SetPosition(Shark().object.Position() + Vec3(8, 0, -17));
+  Bots()[1]->object.SetPosition(Shark().object.Position() + Vec3(-8, 0, -32));
+  game.Wait(0.1);
+
+  const auto plates = PlatesOnScreen();
+  ASSERT_TRUE(plates.contains(&Shark()) && plates.contains(&*Bots()[0]));
+  EXPECT_LE(plates.at(&*Bots()[0]).Size().y, plates.at(&Shark()).Size().y * 1.05f);
+  EXPECT_FALSE(plates.contains(&*Bots()[1]));
+}
+
+}  // namespace
