@@ -19,12 +19,15 @@ GameManager& Game() { return *GameManager::Instance; }
 SoundManager& Sounds() { return *SoundManager::sharedInstance; }
 
 /// Answers the turn.
-Tween FlyCameraTo(const Object& pose, float seconds) {
+Tween FlyCameraTo(const Object& pose, float seconds, Ease ease = Ease::OutQuad) {
   Object& camera = Game().gameCamera->object;
   Game().cameraController->playerCanvas->object.SetActive(false);
-  tween::Move(camera, pose.Position(), seconds);
-  return tween::RotateTo(camera, pose.Rotation(), seconds);
+  tween::Move(camera, pose.Position(), seconds).SetEase(ease);
+  return tween::RotateTo(camera, pose.Rotation(), seconds).SetEase(ease);
 }
+
+/// A bonus match leaves for its result half-way through its closing scene, so the scene is nearly done by then.
+Ease ClosingEase() { return Game().gameType == GameType::Bonus ? Ease::OutCubic : Ease::OutQuad; }
 
 /// From the arena up over the far shore and down to the islet, along a curve that clears the tallest of every shore,
 /// looking more and more at the islet. A `hurry` above 1 covers most of the way early: a bonus match leaves for its
@@ -104,7 +107,7 @@ void GamePanel::UnderWaterWinScene() {
   Sounds().PlaySFX(Sounds().underWaterWinningAnimSound);
   game.endPodium->SetActive(true);
   game.NPCContainer->SetActive(false);
-  FlyCameraTo(*game.endUnderWaterCameraPosition, 2).OnComplete(*this, [this] {
+  FlyCameraTo(*game.endUnderWaterCameraPosition, 2, ClosingEase()).OnComplete(*this, [this] {
     gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0));
   });
 
@@ -116,7 +119,7 @@ void GamePanel::UnderWaterWinScene() {
     shark.object.SetActive(isOnPodium);
     if (!isOnPodium) continue;
 
-    shark.TakePlaceOnPodium(*game.endSharksPositions[place]);
+    shark.TakePlaceOnPodium(*game.endSharksPositions[place], ClosingEase());
   }
 }
 

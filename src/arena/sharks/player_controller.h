@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/ease.h"
 #include "engine/render/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
@@ -65,7 +66,7 @@ class PlayerController : public Component {
   void CircleTheCatch(Vec3 centre);
   /// Stops it sinking, wakes it if it was eaten, and brings it to its place on the podium at a size that the podium
   /// holds. A bot's plate comes back once it stands there; the player's stays hidden.
-  void TakePlaceOnPodium(const Object& place);
+  void TakePlaceOnPodium(const Object& place, Ease ease);
 
  private:
   void OnCreate() override { AssignValues(); }

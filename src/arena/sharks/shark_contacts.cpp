@@ -156,7 +156,7 @@ void PlayerController::KillBot(Collider& other) {
   removal = CallAfter(2, [this] { object.SetActive(false); });
 }
 
-void PlayerController::TakePlaceOnPodium(const Object& place) {
+void PlayerController::TakePlaceOnPodium(const Object& place, Ease ease) {
   Stop(removal);
   tween::KillAll(object);
   animator->SetBool("isDead", false);
@@ -166,7 +166,7 @@ void PlayerController::TakePlaceOnPodium(const Object& place) {
 
   // Plates would cross on the way in.
   playerCanvas->object.SetActive(false);
-  tween::Move(object, place.Position(), 3).OnComplete(*this, [this] {
+  tween::Move(object, place.Position(), 3).SetEase(ease).OnComplete(*this, [this] {
     if (IsHuman()) return;
     // Just over the head, as the podium is seen from the front.
     playerCanvas->object.SetLocalPosition({0, -1.1f, 0});
