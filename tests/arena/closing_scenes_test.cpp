@@ -8,8 +8,6 @@
 #include "arena/slide/fat_lady_fly.h"
 #include "arena/slide/timer_slider.h"
 #include "arena_test.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skeleton.h"
 #include "engine/ui/inspection.h"
 #include "platform/window.h"
 #include "shell/creatures/skinned_mesh_flare_deformer.h"
