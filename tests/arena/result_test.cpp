@@ -90,6 +90,8 @@ TEST_F(Arena, TheBoardComesInAfterTheResultAndTheMapStripFillsOnceItIsGone) {
   game.RunFrame();
   EXPECT_TRUE(game.Sees("Victory"));
   EXPECT_THAT(game.Find("PGBoard"), testing::IsEmpty());
+  EXPECT_FALSE(game.CanTap("btnCrossCallBack") || game.CanTap("btnRewardMultiplier"))
+      << "the offer waits for the board";
 
   ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("crossBtn"); }, 3));
   EXPECT_EQ(Prefs().GetInt("PlayCount0"), 1) << "the win is counted at once";
@@ -99,6 +101,16 @@ TEST_F(Arena, TheBoardComesInAfterTheResultAndTheMapStripFillsOnceItIsGone) {
   game.Tap("crossBtn");
   game.Wait(2);
   EXPECT_EQ(bar.fillAmount, 1);
+}
+
+TEST_F(Arena, WithoutTheSpinMeterThePlainOfferComesBackWhenTheBoardCloses) {
+  Scenario scenario{.remote = {{"SpinMeterEnabled", "0"}}};
+  scenario.preferences.emplace_back("puzzleGameUnlockedKeysAmount", 3);
+  StartEmptyMatch(GameMode::UpperWater, scenario);
+  RunOutTheClock();
+  game.TapWhenReady("crossBtn");
+  game.RunFrame();
+  EXPECT_TRUE(game.CanTap("btnRewardMultiplier") && game.CanTap("btnCrossCallBack"));
 }
 
 TEST_F(Arena, OnlyTheNewestMapUnlocksTheNext) {

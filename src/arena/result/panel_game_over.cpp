@@ -118,6 +118,9 @@ void PanelGameOver::Start() {
     // The result shows itself for a moment, then the board comes in over it, rather than cutting straight from the
     // closing scene to the board.
     isBoardDue = true;
+    // The offer waits for the board, and is not shown before it only to change under it.
+    HideButtons();
+    isOfferHeld = true;
     CallAfter(kBoardDelaySeconds, [this] {
       isBoardDue = false;
       if (!isLeaving) PgBoardLoader::Instance().GetPgBoard(*UIManager::sharedInstance->GameCanvas);
@@ -136,7 +139,16 @@ void PanelGameOver::CheckRewardBtnFillAnim(bool isOpen) {
   if (TagManager::IsSpinMeterEnabled()) {
     HideButtons();
     spinMeter->SetActive(true);
-  } else if (TagManager::IsRewardMultiAnimationEnabled()) {
+    ShowBalance();
+    return;
+  }
+  if (std::exchange(isOfferHeld, false) && !isLeaving) {
+    btnRewardMultiplier->object.SetActive(!TagGameOver);
+    btnCrossCallBack->object.SetActive(!TagGameOver);
+    btnRewardMultiplierB->object.SetActive(TagGameOver);
+    btnNextB->object.SetActive(TagGameOver);
+  }
+  if (TagManager::IsRewardMultiAnimationEnabled()) {
     btnCrossTextNoThanks->SetActive(false);
     btnCrossTextTapToContinue->SetActive(true);
     StartFillAnimation();

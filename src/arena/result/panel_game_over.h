@@ -72,6 +72,8 @@ class PanelGameOver : public Component {
 
   /// A choice has been made, and the screen is on its way out.
   bool isLeaving = false;
+  /// The offer's buttons are hidden until the key board has closed.
+  bool isOfferHeld = false;
 
   int gameStatus = 0;
   int coin = 0;
