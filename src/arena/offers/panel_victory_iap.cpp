@@ -53,35 +53,35 @@ Template PanelVictoryIAPTemplate() {
         // The creature turns in the middle of the screen. A wide screen is too low for the upright column around it:
         // there the words and the buttons close in on it, and the way out stands in the screen's own corner.
         const bool isWide = kit::IsWide();
-        const auto place = [isWide](Vec2 upright, Vec2 wide, Vec2 size) { return At(isWide ? wide : upright, size); };
         kit::Sea(root);
         kit::Picture(root, "logo", At({0, 80}, {500, 300}), Resources::LoadSprite("Images/Logo"));
 
         auto& panel = root.Add<PanelVictoryIAP>();
         Object& group = AddRect(root, "TrySharkPanel");
         kit::Sea(group);
-        kit::Sunburst(group, place({0, -60}, {0, -10}, {760, 760}), WithAlpha(theme::kCoins, 0.6f));
+        kit::Sunburst(group, kit::Arranged({0, -60}, {0, -10}, {760, 760}), WithAlpha(theme::kCoins, 0.6f));
 
         auto& offer = root.Add<TryThisShark>();
         panel.trythisshark = offer;
         offer.TrySharkPanel = group;
-        offer.trythisshark =
-            kit::Heading(group, "trythisshark", place({0, 330}, {0, 250}, {isWide ? 900.0f : 600.0f, 90}), "", 62);
+        offer.trythisshark = kit::Heading(group, "trythisshark",
+                                          kit::Arranged({0, 330}, {0, 250}, {isWide ? 900.0f : 600.0f, 90}), "", 62);
         offer.numberOfAdsToWatch =
-            kit::Heading(group, "numberOfAdsToWatch", place({0, 230}, {0, 184}, {isWide ? 700.0f : 560.0f, 50}), "",
-                         isWide ? 38.0f : 32.0f, theme::kCoins);
-        offer.txtCongratulations = kit::Heading(group, "txtCongratulations", place({0, 230}, {0, 184}, {560, 64}),
-                                                "Congratulations!", 52, theme::kGo)
-                                       .object;
+            kit::Heading(group, "numberOfAdsToWatch", kit::Arranged({0, 230}, {0, 184}, {isWide ? 700.0f : 560.0f, 50}),
+                         "", isWide ? 38.0f : 32.0f, theme::kCoins);
+        offer.txtCongratulations =
+            kit::Heading(group, "txtCongratulations", kit::Arranged({0, 230}, {0, 184}, {560, 64}), "Congratulations!",
+                         52, theme::kGo)
+                .object;
 
-        const Place action = place({0, -374}, {0, -190}, {400, 116});
+        const Place action = kit::Arranged({0, -374}, {0, -190}, {400, 116});
         offer.btnTrythisShark = kit::PushButton(group, "btnTrythisShark", action,
                                                 {.label = " ", .icon = "advert", .color = theme::kAdvert});
         offer.btnAdSequence =
             kit::PushButton(group, "btnAdSequence", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
         offer.btnPlay =
             kit::PushButton(group, "btnPlay", action, {.label = "PLAY", .icon = "play", .color = theme::kGo});
-        panel.btnNext = kit::QuietButton(root, "btnNext", place({0, -490}, {0, -282}, {260, 68}), "Continue");
+        panel.btnNext = kit::QuietButton(root, "btnNext", kit::Arranged({0, -490}, {0, -282}, {260, 68}), "Continue");
         panel.btnCross =
             kit::CloseButton(isWide ? root : kit::Column(root), "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
       },
