@@ -67,7 +67,9 @@ void BuildParty(Object& stage) {
   confetti.settings.loops = true;
   confetti.settings.size = {0.3f, 0.55f};
 
-  Canvas& speech = AddWorldCanvas(stage.AddChild("speech", {0, 12.6f, 0}), "canvas", {420, 110}, 0.026f);
+  // A wide screen shows the stage lower, so there the bubble is larger, to read as well as upright.
+  Canvas& speech =
+      AddWorldCanvas(stage.AddChild("speech", {0, 12.6f, 0}), "canvas", {420, 110}, kit::IsWide() ? 0.03f : 0.026f);
   speech.facesCamera = true;
   Object& bubble = kit::SpeechBubble(speech.object, "bubble", Fill(), 0.62f);
   game.txtEndSceneDialog = kit::Body(bubble, "txtEndSceneDialog", Fill(24, 10, 24, 18), "", 36);

@@ -143,7 +143,8 @@ void BuildSlide(Object& stage) {
   landing.startColor = Rgb(0x6A5A30);
   landing.endColor = Rgb(0x1C1608);
   landing.confetti = Hidden(Instantiate(fx::Confetti(), &lady));
-  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, 0.032f);
+  // As large on a wide screen, which shows the slide lower, as upright.
+  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, kit::IsWide() ? 0.044f : 0.032f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
   landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 9.2f, 0}));

@@ -21,7 +21,8 @@ Template NamePlateTemplate() {
 
             auto& plate = root.Add<PlayerCanvas>();
             plate.nameText = kit::Heading(canvas.object, "nameText", At({0, 92}, {180, 34}), "", 28);
-            plate.levelCouterText = kit::Badge(canvas.object, "level", At({0, 60}, {92, 34}), "", theme::kCoins);
+            const Place badge = kit::Arranged({0, 60}, {0, 56}, kit::IsWide() ? Vec2(112, 42) : Vec2(92, 34));
+            plate.levelCouterText = kit::Badge(canvas.object, "level", badge, "", theme::kCoins);
           }};
 }
 
