@@ -177,6 +177,30 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
   ExpectReadable("the battle's result");
 }
 
+// A chest's coins burst out as far, in the board's own units, as on an upright screen, before they fly to the balance.
+TEST_F(Landscape, AChestsCoinsBurstAsFarAsUpright) {
+  LaunchToStartScreen();
+  game.Tap("btnPGBoard");
+  game.Wait(1.2);
+  const Vec3 chest = game.Find("PGBoard").at(0)->Find("4")->Position();
+  game.Tap("PGBoard/4");
+
+  const Vec2 reach = Vec2(100, 200) * Canvas::ScaleFactor();
+  // Each icon bursts out for its first half second, then flies.
+  std::map<const Object*, int> framesSeen;
+  Vec2 farthest{0};
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    game.RunFrame();
+    for (const Object* icon : game.Find("resourceSprite")) {
+      if (++framesSeen[icon] < 30) farthest = glm::max(farthest, glm::abs(Vec2(icon->Position() - chest)));
+    }
+  }
+  ASSERT_FALSE(framesSeen.empty());
+  EXPECT_GT(farthest.y, reach.y / 2);
+  EXPECT_LE(farthest.x, reach.x + 1);
+  EXPECT_LE(farthest.y, reach.y + 1);
+}
+
 TEST_F(Landscape, AScreenNotArrangedForAWideOneIsShrunkWholeIntoIt) {
   LaunchToStartScreen();
   const Template upright = kit::ScreenTemplate("Upright", [](Object& root) {
