@@ -257,7 +257,7 @@ void PGBoard::ShowResourceFlyPGBoard(Object& chest, int coins) {
   coinsShown = count.to;
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimationPGBoard(
       ResourceIndex::coinsIndex, 10, chest, *CoinImage, object, Guarded([this] { crossBtn->object.SetActive(true); }),
-      {.scatter = Vec2(100, 200) * Screen::Size() / Canvas::kReference, .DestroyTime = 2, .count = count});
+      {.scatter = Vec2(100, 200) * Screen::Size() / Canvas::Reference(), .DestroyTime = 2, .count = count});
 }
 
 void PGBoard::watchAds() {

@@ -1,8 +1,10 @@
 #include "services/game_loader.h"
 
 #include "core/constants.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "services/adverts/video_ads_manager.h"
 #include "services/analytics/facebook_manager.h"
 #include "services/analytics/firebase_manager.h"
@@ -23,6 +25,7 @@ constexpr float progressStep = 0.1f;
 constexpr float kStepSlowing = 0.1f;
 constexpr float kLoadingSeconds = 3.5f;
 constexpr float kCloseDelay = 0.2f;
+constexpr float kFadeSeconds = 0.4f;
 
 struct LoadState {
   bool isCompleted = false;
@@ -83,7 +86,13 @@ void GameLoader::UpdateLoadingUI(float progress) {
 
 void GameLoader::OnLoadingCompleted() {
   ProcessState<LoadState>().isCompleted = true;
+  const float shown = progressBarImg ? progressBarImg->fillAmount : 0;
   UpdateLoadingUI(1);
+  // The bar runs up to its end in the time before the close, rather than jumping there.
+  if (progressBarImg && progressBarImg->fillAmount > shown) {
+    progressBarImg->fillAmount = shown;
+    tween::Fill(progressBarImg, 1, kCloseDelay).SetEase(Ease::OutQuad);
+  }
   RunHandler([this] { SetGameProperties(); });
   CallAfter(kCloseDelay, [this] { CloseLoadingPanel(); });
 }
@@ -95,8 +104,18 @@ void GameLoader::SetGameProperties() {
 }
 
 void GameLoader::CloseLoadingPanel() {
-  object.Parent()->Destroy();
-  if (Prefs().GetInt(Constants::SessionCounter) == 1) ServiceHooks::Instance().firstMatchRequested.emit();
+  Object& overlay = *object.Parent();
+  if (Prefs().GetInt(Constants::SessionCounter) != 1 || !loadCompleted() || totalTimeElapsed < kLoadingSeconds) {
+    overlay.Destroy();
+    return;
+  }
+
+  // The first start goes on into a match: the overlay fades away over it instead of cutting to it.
+  auto* fade = overlay.Get<CanvasGroup>();
+  if (!fade) fade = &overlay.Add<CanvasGroup>();
+  fade->isInteractable = fade->blocksInput = false;
+  tween::Fade(*fade, 0, kFadeSeconds).SetEase(Ease::InQuad).OnComplete(*this, [&overlay] { overlay.Destroy(); });
+  ServiceHooks::Instance().firstMatchRequested.emit();
 }
 
 }  // namespace Marlo

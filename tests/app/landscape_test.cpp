@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "arena/arena_test.h"
+#include "arena/slide/fat_lady_fly.h"
+#include "arena/slide/timer_slider.h"
 #include "data/player/resources_data.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
@@ -23,9 +26,12 @@ namespace {
 /// On a 960 x 540 window, the smallest capitals that a player can read at arm's length.
 constexpr float kSmallestCapitals = 12;
 
-class Landscape : public GameTest {
+template <typename Base>
+class Wide : public Base {
  protected:
-  Landscape() { game.options.window = {960, 540}; }
+  using Base::game;
+
+  Wide() { game.options.window = {960, 540}; }
 
   /// The texts in sight that are drawn lower than a player can read or cut by the edge of the screen, and the buttons
   /// that lie beyond it. A list that runs on out of sight cuts what it holds on purpose.
@@ -66,8 +72,22 @@ class Landscape : public GameTest {
     game.Up();
   }
 
+  /// Looks at every frame for `seconds`, and names each fault once, with where it was first seen.
+  void ExpectReadableFor(double seconds, std::string_view where) {
+    std::vector<std::string> seen;
+    for (double left = seconds; left > 0; left -= 0.1) {
+      for (std::string& fault : Faults()) {
+        if (std::ranges::find(seen, fault) == seen.end()) seen.push_back(std::move(fault));
+      }
+      game.Wait(0.1);
+    }
+    EXPECT_THAT(seen, testing::IsEmpty()) << "on " << where;
+  }
+
   int shots = 0;
 };
+
+using Landscape = Wide<GameTest>;
 
 TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   LaunchToStartScreen();
@@ -165,6 +185,30 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
   ExpectReadable("the battle's result");
 }
 
+// A chest's coins burst out as far, in the board's own units, as on an upright screen, before they fly to the balance.
+TEST_F(Landscape, AChestsCoinsBurstAsFarAsUpright) {
+  LaunchToStartScreen();
+  game.Tap("btnPGBoard");
+  game.Wait(1.2);
+  const Vec3 chest = game.Find("PGBoard").at(0)->Find("4")->Position();
+  game.Tap("PGBoard/4");
+
+  const Vec2 reach = Vec2(100, 200) * Canvas::ScaleFactor();
+  // Each icon bursts out for its first half second, then flies.
+  std::map<const Object*, int> framesSeen;
+  Vec2 farthest{0};
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    game.RunFrame();
+    for (const Object* icon : game.Find("resourceSprite")) {
+      if (++framesSeen[icon] < 30) farthest = glm::max(farthest, glm::abs(Vec2(icon->Position() - chest)));
+    }
+  }
+  ASSERT_FALSE(framesSeen.empty());
+  EXPECT_GT(farthest.y, reach.y / 2);
+  EXPECT_LE(farthest.x, reach.x + 1);
+  EXPECT_LE(farthest.y, reach.y + 1);
+}
+
 TEST_F(Landscape, AScreenNotArrangedForAWideOneIsShrunkWholeIntoIt) {
   LaunchToStartScreen();
   const Template upright = kit::ScreenTemplate("Upright", [](Object& root) {
@@ -184,5 +228,92 @@ TEST_F(Landscape, AScreenNotArrangedForAWideOneIsShrunkWholeIntoIt) {
         << corner;
   }
 }
+
+/// An arena match to its end, and the screens that follow it.
+struct ArenaEnding {
+  std::string name;
+  GameMode mode = GameMode::UpperWater;
+  bool wins = true;
+  decltype(Game::Options::preferences) preferences;
+  std::map<std::string, std::string> remote;
+  /// What the player does on the screens after the result's; `Wide::ExpectReadable...` looks at them.
+  std::function<void(Wide<Arena>&)> then;
+};
+
+void PrintTo(const ArenaEnding& ending, std::ostream* out) { *out << ending.name; }
+
+class WideArena : public Wide<Arena>, public testing::WithParamInterface<ArenaEnding> {
+ public:
+  void ThenTheTrialOffer() {
+    game.TapWhenReady("btnNext");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("btnCross"); }, 3));
+    ExpectReadableFor(1.5, "the trial offer");
+    game.Tap("btnTrythisShark");
+    WatchAdvert();
+    ExpectReadableFor(1, "the trial's congratulations");
+    game.Tap("btnCross");
+    game.Wait(0.5);
+    PressPlay();
+    RunOutTheClock();
+    game.TapWhenReady("btnNext");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("btnCross"); }, 3));
+    ExpectReadableFor(1.5, "the offer to own the lent creature");
+  }
+};
+
+TEST_P(WideArena, EveryEndingAndItsResultAreReadableAtArmsLength) {
+  const ArenaEnding& ending = GetParam();
+  StartEmptyMatch(ending.mode, {.preferences = ending.preferences, .remote = ending.remote});
+  Shark().score = 4;
+  ExpectReadableFor(1, "the match");
+  if (ending.name == "extra time") {
+    GamePanel::sharedInstance->totalTime = 1;
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("TIME'S UP!"); }, 2));
+    ExpectReadableFor(6.5, "the extra-time offer and its lapse");
+  } else if (ending.name == "slide") {
+    GamePanel::sharedInstance->totalTime = 0;
+    ASSERT_TRUE(game.WaitUntil([] { return Match().canJump; }, 2));
+    Shark().object.SetPosition({0, 0, 30});
+    Shark().humanKillCount = 10;
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("TAP FAST!"); }, 3));
+    const auto& flyer = Match().fatlady->Require<FatLadyFly>();
+    for (int step = 0; !flyer.landing && step < 800; ++step) {
+      if (step % 6 == 0 && Faults().size()) break;
+      flyer.ts->img->fillAmount < 0.5f ? game.Drag({500, 500}, {500, 500}, 1) : game.RunFrame();
+    }
+    ExpectReadable("the tap meter");
+  } else if (ending.wins) {
+    GamePanel::sharedInstance->totalTime = 0;
+  } else {
+    MeetBot(0);
+  }
+  ExpectReadableFor(10, "the ending and the result");
+  if (ending.then) ending.then(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landscape, WideArena,
+    testing::Values(ArenaEnding{.name = "won on the beach"}, ArenaEnding{.name = "lost on the beach", .wins = false},
+                    ArenaEnding{.name = "won under water", .mode = GameMode::UnderWater},
+                    ArenaEnding{.name = "lost under water", .mode = GameMode::UnderWater, .wins = false},
+                    ArenaEnding{.name = "bonus",
+                                .mode = GameMode::UnderWater,
+                                .preferences = {{"PlayCount0", 10}},
+                                .remote = {{"BonusLevelEnabled", "1"}}},
+                    ArenaEnding{.name = "slide", .remote = {{"SlideCutsceneEnabled", "1"}}},
+                    ArenaEnding{.name = "offer without the spin meter", .remote = {{"SpinMeterEnabled", "0"}}},
+                    ArenaEnding{.name = "layout B", .remote = {{"endPanelUItype", "1"}, {"SpinMeterEnabled", "0"}}},
+                    ArenaEnding{.name = "victory panel", .remote = {{"GameEndPanelType", "1"}}},
+                    ArenaEnding{.name = "victory panel lost", .wins = false, .remote = {{"GameEndPanelType", "1"}}},
+                    ArenaEnding{.name = "extra time", .preferences = {{"TotalGameCount", 5}}},
+                    ArenaEnding{
+                        .name = "trial offer",
+                        .remote = {{"VictoryIapEnabled", "1"}, {"BreachLevelMultiplier", "0"}, {"adcountbystar", "1"}},
+                        .then = [](Wide<Arena>& test) { static_cast<WideArena&>(test).ThenTheTrialOffer(); }}),
+    [](const testing::TestParamInfo<ArenaEnding>& info) {
+      std::string name = info.param.name;
+      for (char& letter : name) letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '_';
+      return name;
+    });
 
 }  // namespace

@@ -83,6 +83,36 @@ TEST_F(Arena, ThreeKeysOpenTheBoardBeforeTheOffer) {
   EXPECT_TRUE(game.CanTap("btnWatchAd"));
 }
 
+TEST_F(Arena, TheBoardComesInAfterTheResultAndTheMapStripFillsOnceItIsGone) {
+  StartEmptyMatch(GameMode::UpperWater, {.preferences = {{"puzzleGameUnlockedKeysAmount", 3}}});
+  GamePanel::sharedInstance->totalTime = 0;
+  ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(GamePanel::sharedInstance->goGameOver); }));
+  game.RunFrame();
+  EXPECT_TRUE(game.Sees("Victory"));
+  EXPECT_THAT(game.Find("PGBoard"), testing::IsEmpty());
+  EXPECT_FALSE(game.CanTap("btnCrossCallBack") || game.CanTap("btnRewardMultiplier"))
+      << "the offer waits for the board";
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("crossBtn"); }, 3));
+  EXPECT_EQ(Prefs().GetInt("PlayCount0"), 1) << "the win is counted at once";
+  const Image& bar = *game.Find("progressImage").at(0)->Get<Image>();
+  game.Wait(2);
+  EXPECT_EQ(bar.fillAmount, 0) << "nothing fills under the board";
+  game.Tap("crossBtn");
+  game.Wait(2);
+  EXPECT_EQ(bar.fillAmount, 1);
+}
+
+TEST_F(Arena, WithoutTheSpinMeterThePlainOfferComesBackWhenTheBoardCloses) {
+  Scenario scenario{.remote = {{"SpinMeterEnabled", "0"}}};
+  scenario.preferences.emplace_back("puzzleGameUnlockedKeysAmount", 3);
+  StartEmptyMatch(GameMode::UpperWater, scenario);
+  RunOutTheClock();
+  game.TapWhenReady("crossBtn");
+  game.RunFrame();
+  EXPECT_TRUE(game.CanTap("btnRewardMultiplier") && game.CanTap("btnCrossCallBack"));
+}
+
 TEST_F(Arena, OnlyTheNewestMapUnlocksTheNext) {
   StartEmptyMatch(GameMode::UpperWater, {.preferences = {{"levelUnderWater", 3}, {"PlayCount2", 9}}});
   MapManager& maps = *MapManager::Instance;

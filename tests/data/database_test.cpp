@@ -50,8 +50,15 @@ TEST(Versions, CompareNumberByNumber) {
 }
 
 TEST_F(Databases, TheStoredVersionIsReadInEitherForm) {
-  for (const auto& [stored, isOlder] : std::initializer_list<std::pair<platform::Preferences::Value, bool>>{
-           {0.5f, true}, {1.0f, false}, {1.1f, false}, {"0.9.9", true}, {"1.0", false}, {"1.0.1", false}}) {
+  // Older saves hold the version as a float; newer ones as text, which may have more parts than two.
+  const std::string version(Application::Version());
+  for (const auto& [stored, isOlder] :
+       std::initializer_list<std::pair<platform::Preferences::Value, bool>>{{0.5f, true},
+                                                                            {std::stof(version), false},
+                                                                            {std::stof(version) + 1, false},
+                                                                            {"0.9.9", true},
+                                                                            {version, false},
+                                                                            {version + ".1", false}}) {
     Prefs().Set("DBversion", stored);
     EXPECT_EQ(DatabaseManager::CanReplaceDBFile(), isOlder);
   }

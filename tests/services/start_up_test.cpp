@@ -33,6 +33,8 @@ TEST_F(StartUp, AFreshInstallLoadsAndThenAsksForItsFirstMatch) {
   EXPECT_EQ(matches, 0);
   game.Wait(0.25);
   EXPECT_EQ(matches, 1);
+  // The overlay fades away over the match.
+  game.Wait(0.4);
   EXPECT_FALSE(GameLoader::Instance);
 
   game.Relaunch();

@@ -74,7 +74,7 @@ class Driver {
   /// Answers the milliseconds that it took, waiting for the graphics driver to finish.
   double Draw();
   void Shot(const std::filesystem::path& file);
-  /// Draws the frame and answers its pixels, RGBA, from the bottom row up.
+  /// Draws the frame and answers its pixels, RGBA, top row first.
   std::vector<uint8_t> Picture();
   /// Since the last call.
   Stats TakeStats();

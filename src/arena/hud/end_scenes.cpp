@@ -19,11 +19,36 @@ GameManager& Game() { return *GameManager::Instance; }
 SoundManager& Sounds() { return *SoundManager::sharedInstance; }
 
 /// Answers the turn.
-Tween FlyCameraTo(const Object& pose, float seconds) {
+Tween FlyCameraTo(const Object& pose, float seconds, Ease ease = Ease::OutQuad) {
   Object& camera = Game().gameCamera->object;
   Game().cameraController->playerCanvas->object.SetActive(false);
-  tween::Move(camera, pose.Position(), seconds);
-  return tween::RotateTo(camera, pose.Rotation(), seconds);
+  tween::Move(camera, pose.Position(), seconds).SetEase(ease);
+  return tween::RotateTo(camera, pose.Rotation(), seconds).SetEase(ease);
+}
+
+/// A bonus match leaves for its result half-way through its closing scene, so the scene is nearly done by then.
+Ease ClosingEase() { return Game().gameType == GameType::Bonus ? Ease::OutCubic : Ease::OutQuad; }
+
+/// From the arena up over the far shore and down to the islet, along a curve that clears the tallest of every shore,
+/// looking more and more at the islet. A `hurry` above 1 covers most of the way early: a bonus match leaves for its
+/// result after half the flight, and the roast is worth more of the time than the sea.
+Tween FlyCameraOverShore(Component& owner, const Object& pose, float seconds, float hurry) {
+  Object& camera = Game().gameCamera->object;
+  Game().cameraController->playerCanvas->object.SetActive(false);
+  const Vec3 from = camera.Position(), to = pose.Position();
+  const Vec3 rise{from.x * 0.5f, 190, 150}, fall{0, 95, to.z - 57};
+  const Vec3 focus = to + pose.Forward() * 26.0f;
+  const Quat fromTurn = camera.Rotation();
+  return tween::Value(
+             owner, 0, 1, seconds,
+             [=, &camera](float t) {
+               const float p = hurry > 1 ? 1 - std::pow(1 - t, hurry) : Eased(Ease::InOutSine, t);
+               const float q = 1 - p;
+               camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall + p * p * p * to);
+               camera.LookAt(focus);
+               camera.SetRotation(Slerp(fromTurn, camera.Rotation(), glm::smoothstep(0.0f, 0.5f, p)));
+             })
+      .SetEase(Ease::Linear);
 }
 
 void Dress(const std::vector<Ref<MeshRenderer>>& people) {
@@ -42,7 +67,7 @@ void GamePanel::BeachTimeOutScene() {
   BeginEndScene();
   GameManager& game = Game();
   game.endBeachSequence->SetActive(true);
-  FlyCameraTo(*game.endBeachSequenceCamPosition, 3);
+  FlyCameraOverShore(*this, *game.endBeachSequenceCamPosition, 3, game.gameType == GameType::Bonus ? 4 : 0);
   Instantiate(Random::Pick(game.endBeachSharks), game.endBeachSequence.Get());
   Dress(game.walkingHumanMaterial);
   Dress(game.standingHumanMaterial);
@@ -82,7 +107,7 @@ void GamePanel::UnderWaterWinScene() {
   Sounds().PlaySFX(Sounds().underWaterWinningAnimSound);
   game.endPodium->SetActive(true);
   game.NPCContainer->SetActive(false);
-  FlyCameraTo(*game.endUnderWaterCameraPosition, 2).OnComplete(*this, [this] {
+  FlyCameraTo(*game.endUnderWaterCameraPosition, 2, ClosingEase()).OnComplete(*this, [this] {
     gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0));
   });
 
@@ -94,10 +119,7 @@ void GamePanel::UnderWaterWinScene() {
     shark.object.SetActive(isOnPodium);
     if (!isOnPodium) continue;
 
-    const Object& spot = *game.endSharksPositions[place];
-    shark.TakePlaceOnPodium();
-    tween::Move(shark.object, spot.Position(), 3);
-    shark.visuals->SetRotation(spot.Rotation());
+    shark.TakePlaceOnPodium(*game.endSharksPositions[place], ClosingEase());
   }
 }
 
@@ -108,10 +130,10 @@ Routine GamePanel::KilledInActionCutScene() {
   GameManager& game = Game();
   Sounds().PlaySFX(Random::Pick(Sounds().upperWatrerLooseSfx));
   game.endBBQSequence->SetActive(true);
-  FlyCameraTo(*game.endBBQSequenceCamPosition, 3);
+  FlyCameraOverShore(*this, *game.endBBQSequenceCamPosition, 3, 3);
 
-  Object& roast =
-      AnimPreFabsList::Instance->GetAnimObject(ParseInt(game.playerClone->name), 1, false, game.endBBQSequence.Get());
+  Object& roast = AnimPreFabsList::Instance->GetAnimObject(ParseInt(game.playerClone->name), game.playerAgeLevel, false,
+                                                           game.endBBQSequence.Get());
   const Object& spot = *game.transformBBQFish;
   roast.SetPosition(spot.Position()).SetLocalRotation(spot.LocalRotation()).SetLocalScale(spot.LocalScale());
   roast.GetInChildren<Animator>()->SetBool("isDead", true);

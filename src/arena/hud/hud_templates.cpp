@@ -64,7 +64,8 @@ Template GamePanelTemplate() {
         hud.txtLast10Sec->object.SetActive(false);
         hud.txtScoreIndicator = AddHiddenLabel(root, "txtScoreIndicator", 110, "+1", 52, theme::kCoins);
         hud.txtScoreIndicator->object.SetLocalPosition({112, 50, 0});
-        hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", 190, "LEVEL UP!", 40, theme::kGo);
+        // It rises from under the shark into it: above, it would run into the plate and the last seconds' number.
+        hud.txtLevelUp = AddHiddenLabel(root, "txtLevelUp", -240, "LEVEL UP!", 40, theme::kGo);
         hud.txtBonusLevel = AddHiddenLabel(root, "txtBonusLevel", 120, "BONUS LEVEL", 42, theme::kCoins);
         AddKeyBar(root, At(Anchor::TopRight, {-100, -106}, kKeyBarSize));
         hud.panelExtrasTimePrefab = PanelExtraTimeTemplate();

@@ -42,9 +42,10 @@ Template PartyShark(bool standsUp) {
   return {
       "partyShark", [standsUp](Object& root) {
         root.SetLocalPosition({0, standsUp ? 5.2f : 3.8f, -2}).SetLocalRotation(Euler(0, 105, 0)).SetLocalScale(1.7f);
-        const int creature = std::stoi(GameManager::Instance->playerClone->name);
+        const GameManager& game = *GameManager::Instance;
         Object& shark = AnimPreFabsList::Instance->GetAnimObject(
-            AnimPreFabsList::Instance->GetProductPrefab(std::to_string(creature)), 1);
+            AnimPreFabsList::Instance->GetProductPrefab(std::to_string(std::stoi(game.playerClone->name))),
+            game.playerAgeLevel);
         shark.SetParent(&root, false);
         shark.SetLocalRotation(Euler(standsUp ? -35 : -8, 0, 0));
         tween::MoveLocal(shark, tween::Y, 0.7f, 0.35f).SetLoops(kForever, Loop::Yoyo);
@@ -66,7 +67,9 @@ void BuildParty(Object& stage) {
   confetti.settings.loops = true;
   confetti.settings.size = {0.3f, 0.55f};
 
-  Canvas& speech = AddWorldCanvas(stage.AddChild("speech", {0, 12.6f, 0}), "canvas", {420, 110}, 0.026f);
+  // A wide screen shows the stage lower, so there the bubble is larger, to read as well as upright.
+  Canvas& speech =
+      AddWorldCanvas(stage.AddChild("speech", {0, 12.6f, 0}), "canvas", {420, 110}, kit::IsWide() ? 0.03f : 0.026f);
   speech.facesCamera = true;
   Object& bubble = kit::SpeechBubble(speech.object, "bubble", Fill(), 0.62f);
   game.txtEndSceneDialog = kit::Body(bubble, "txtEndSceneDialog", Fill(24, 10, 24, 18), "", 36);
@@ -133,10 +136,11 @@ void AddEndStages(GameManager& game) {
 
   game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
   game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 16, -39}, {0, 8.5f, 0});
-  for (const Vec3& place : {Vec3(0, 7.6f, 0), Vec3(-7.3f, 5.9f, 0), Vec3(7.3f, 4.8f, 0)}) {
-    game.endSharksPositions.emplace_back(
-        game.endPodium->AddChild("place", place)
-            .SetLocalRotation(Euler(-12, place.x == 0 ? 150 : 180 + place.x * 3.4f, 0)));
+  // Over the blocks' tops, the winner half turned and the others turned in towards it, so that each is seen at its
+  // length sitting on its block rather than head on.
+  for (const auto& [place, yaw] :
+       {std::pair{Vec3(0, 7.75f, 0), 150.0f}, {Vec3(-7.3f, 6.1f, 0), 130}, {Vec3(7.3f, 5.0f, 0), 230}}) {
+    game.endSharksPositions.emplace_back(game.endPodium->AddChild("place", place).SetLocalRotation(Euler(-10, yaw, 0)));
   }
   for (const float side : {-1.0f, 1.0f}) {
     Object& lamp = AddView(*game.endPodium, "spotLight", {side * 12, 28, -14}, {0, 5, 0});

@@ -44,7 +44,8 @@ void AddRunUp(GameManager& game, Object& stage) {
     for (const float x : {-13, 13}) AddModel(*game.jumpPoint, "Models/Props/Buoy").SetLocalPosition({x, 0, z - kRamp});
   }
 
-  Object& pose = stage.AddChild("changeCamPos", {30, 32, -66});
+  // Off to the side, so that the leap is seen along the shark rather than from behind, at its belly.
+  Object& pose = stage.AddChild("changeCamPos", {44, 30, -50});
   pose.LookAt({0, 9, kFloat - 10});
   game.changeCamPos = {pose};
 }
@@ -138,12 +139,15 @@ void BuildSlide(Object& stage) {
   landing.ft = flyer;
   landing.character = model;
   landing.timer = flyer.slider;
-  landing.endColor = Rgb(0x403820);
+  // A bright flash between two soft glows, so that the box ends lit but keeps its colour.
+  landing.startColor = Rgb(0x6A5A30);
+  landing.endColor = Rgb(0x1C1608);
   landing.confetti = Hidden(Instantiate(fx::Confetti(), &lady));
-  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, 0.032f);
+  // As large on a wide screen, which shows the slide lower, as upright.
+  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, kit::IsWide() ? 0.044f : 0.032f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
-  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 8.2f, 0}));
+  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 9.2f, 0}));
   AddBoxes(game, stage, flyer, landing);
 }
 

@@ -33,9 +33,77 @@ Object& AddDormant(Object& parent, std::string name, std::function<void(Object&)
   return object;
 }
 
+/// How a shore's land ends, 150 units inland, and the colours of its top and of its sand.
+struct Hinterland {
+  float height;
+  uint32_t land;
+  uint32_t sand;
+};
+
+/// The shores' land stops in a straight cut, which the closing flights would show against the sea. This bank runs
+/// round that cut, down through sand into the shallows, so that the land ends in a beach seen from anywhere.
+void AddOuterBank(Object& root, const Hinterland& land) {
+  // The cut is a square 260 units from the middle, its corners rounded with a radius of 176.
+  constexpr float kHalfSide = 84, kCornerRadius = 176;
+  std::vector<std::pair<Vec2, Vec2>> outline;  // point of the cut, outwards
+  for (int side = 0; side < 4; ++side) {
+    const auto turn = [side](Vec2 v) {
+      for (int i = 0; i < side; ++i) v = {v.y, -v.x};
+      return v;
+    };
+    for (int step = 0; step < 8; ++step) {
+      outline.emplace_back(turn({-kHalfSide + 2 * kHalfSide * step / 8, kHalfSide + kCornerRadius}), turn({0, 1}));
+    }
+    for (int step = 0; step < 12; ++step) {
+      const float angle = glm::radians(90.0f * step / 12);
+      const Vec2 out{std::sin(angle), std::cos(angle)};
+      outline.emplace_back(turn(Vec2(kHalfSide) + kCornerRadius * out), turn(out));
+    }
+  }
+
+  const float slope = land.height + 4;
+  const Color wet = Lerp(Rgb(land.sand), Rgb(0xD9A860), 0.5f);
+  const std::array<std::tuple<float, float, Color>, 6> profile{{{-4, land.height - 0.4f, Rgb(land.land)},
+                                                                {slope * 0.45f, land.height * 0.8f, Rgb(land.land)},
+                                                                {slope, 1.1f, Rgb(land.sand)},
+                                                                {slope + 7, 0.4f, Rgb(land.sand)},
+                                                                {slope + 13, -1.5f, wet},
+                                                                {slope + 30, -9, Rgb(0xBFE2C4)}}};
+  auto mesh = std::make_shared<Mesh>();
+  for (const auto& [point, out] : outline) {
+    for (const auto& [reach, height, color] : profile) {
+      const Vec2 at = point + out * reach;
+      mesh->vertices.emplace_back(at.x, height, at.y);
+      mesh->colors.push_back(color);
+    }
+  }
+  const auto rows = static_cast<uint32_t>(profile.size()), columns = static_cast<uint32_t>(outline.size());
+  for (uint32_t column = 0; column < columns; ++column) {
+    const uint32_t next = (column + 1) % columns;
+    for (uint32_t row = 0; row + 1 < rows; ++row) {
+      const uint32_t a = column * rows + row, b = next * rows + row;
+      mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+    }
+  }
+  mesh->normals.assign(mesh->vertices.size(), Vec3(0));
+  for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+    const uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+    const Vec3 face = glm::cross(mesh->vertices[b] - mesh->vertices[a], mesh->vertices[c] - mesh->vertices[a]);
+    for (const uint32_t corner : {a, b, c}) mesh->normals[corner] += face;
+  }
+  for (Vec3& normal : mesh->normals) normal = Normalized(normal);
+
+  auto& bank = root.AddChild("outerBank").Add<MeshRenderer>();
+  bank.mesh = std::move(mesh);
+}
+
 void BuildBeach(Object& root, const std::string& shore) {
   AddModel(root, "Models/Arena/" + shore);
   AddModel(root, "Models/Arena/SeaBed");
+  static const std::map<std::string, Hinterland> kHinterlands{{"BeachTropical", {5.9f, 0x2FA86A, 0xFFE2A0}},
+                                                              {"BeachPier", {1.3f, 0xB9C4E8, 0xFFE0B0}},
+                                                              {"BeachVillage", {21.9f, 0x7FC45C, 0xFFF0CC}}};
+  AddOuterBank(root, kHinterlands.at(shore));
 
   struct Placed {
     Template (*recipe)();

@@ -12,6 +12,8 @@
 #include "core/delimited_text.h"
 #include "core/tag_manager.h"
 #include "data/app_delegate.h"
+#include "data/creatures/objects.h"
+#include "data/creatures/product_data.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
@@ -59,7 +61,9 @@ Object& GameManager::BuildPlayerModel() {
     app.TryOnceStatus = "0,0";
     return factory.GetAnimObject(trial->back(), false);
   }
-  return factory.GetRunningAnimObject(false);
+  const ProductRef selected = ProductData::GetSelectedProductData();
+  playerAgeLevel = Objects::ProductAgeLevel(selected->myProduct);
+  return factory.GetAnimObject(*selected, false);
 }
 
 void GameManager::StartGame() {

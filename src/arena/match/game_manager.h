@@ -27,6 +27,8 @@ class GameManager : public Component {
   /// The number of the current match, counting from 1.
   int TotalGameCount = 1;
   Ref<Object> playerClone;
+  /// Of `playerClone`, for the closing scenes' copies of it.
+  int playerAgeLevel = 1;
 
   Ref<CameraController> cameraController;
   Ref<Camera> gameCamera;

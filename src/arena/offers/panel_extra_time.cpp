@@ -54,18 +54,27 @@ void PanelExtraTime::NoThanksCallBack() {
 }
 
 Template PanelExtraTimeTemplate() {
-  return kit::ScreenTemplate("PanelExtraTime", [](Object& root) {
-    Object& panel = kit::Dialog(root, "TIME'S UP!", {540, 620}, theme::kCoral);
-    kit::Sunburst(panel, At({0, 110}, {330, 330}));
-    kit::Picture(panel, "clock", At({0, 116}, {190, 190}), kit::Icon("clock"));
-    kit::Heading(panel, "gain", At({0, -26}, {460, 70}), fmt::format("+{} SECONDS", kExtraSeconds), 58, theme::kGo);
-    kit::Body(panel, "more", At({0, -82}, {460, 40}), "and a fresh crowd to chase");
+  return kit::ScreenTemplate(
+      "PanelExtraTime",
+      [](Object& root) {
+        // A wide screen is too low for the upright card and the way out under it: there the card is lower, with a
+        // larger line, and the way out stands beside its main button.
+        const bool isWide = kit::IsWide();
+        Object& panel = kit::Dialog(root, "TIME'S UP!", {540, isWide ? 520.0f : 620.0f}, theme::kCoral);
+        kit::Sunburst(panel, kit::Arranged({0, 110}, {0, 66}, {330, 330}));
+        kit::Picture(panel, "clock", kit::Arranged({0, 116}, {0, 72}, {190, 190}), kit::Icon("clock"));
+        kit::Heading(panel, "gain", kit::Arranged({0, -26}, {0, -56}, {460, 70}),
+                     fmt::format("+{} SECONDS", kExtraSeconds), 58, theme::kGo);
+        kit::Body(panel, "more", kit::Arranged({0, -82}, {0, -110}, {460, 40}), "and a fresh crowd to chase",
+                  isWide ? 32.0f : theme::kBodySize);
 
-    auto& offer = root.Add<PanelExtraTime>();
-    offer.txtTimeCounter = kit::Badge(panel, "counter", At({100, 176}, {76, 76}), "");
-    offer.txtTimeCounter->object.name = "txtTimeCounter";
-    offer.btnWatchAd = kit::PushButton(panel, "btnWatchAd", At({0, -196}, {400, 116}),
-                                       {.label = "KEEP GOING", .icon = "advert", .color = theme::kAdvert});
-    offer.btnNoThanks = kit::QuietButton(root, "btnNoThanks", At({0, -372}, {260, 68}), "No thanks");
-  });
+        auto& offer = root.Add<PanelExtraTime>();
+        offer.txtTimeCounter = kit::Badge(panel, "counter", kit::Arranged({100, 176}, {100, 132}, {76, 76}), "");
+        offer.txtTimeCounter->object.name = "txtTimeCounter";
+        offer.btnWatchAd = kit::PushButton(panel, "btnWatchAd", kit::Arranged({0, -196}, {0, -184}, {400, 116}),
+                                           {.label = "KEEP GOING", .icon = "advert", .color = theme::kAdvert});
+        offer.btnNoThanks =
+            kit::QuietButton(root, "btnNoThanks", kit::Arranged({0, -372}, {420, -184}, {260, 68}), "No thanks");
+      },
+      kit::kArrangedForWide);
 }

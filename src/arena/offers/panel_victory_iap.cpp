@@ -47,31 +47,43 @@ void PanelVictoryIAP::RemoveTrialProduct() {
 }
 
 Template PanelVictoryIAPTemplate() {
-  return kit::ScreenTemplate("PanelVictoryIAP", [](Object& root) {
-    kit::Sea(root);
-    kit::Picture(root, "logo", At({0, 80}, {500, 300}), Resources::LoadSprite("Images/Logo"));
+  return kit::ScreenTemplate(
+      "PanelVictoryIAP",
+      [](Object& root) {
+        // The creature turns in the middle of the screen. A wide screen is too low for the upright column around it:
+        // there the words and the buttons close in on it, and the way out stands in the screen's own corner.
+        const bool isWide = kit::IsWide();
+        kit::Sea(root);
+        kit::Picture(root, "logo", At({0, 80}, {500, 300}), Resources::LoadSprite("Images/Logo"));
 
-    auto& panel = root.Add<PanelVictoryIAP>();
-    Object& group = AddRect(root, "TrySharkPanel");
-    kit::Sea(group);
-    kit::Sunburst(group, At({0, -60}, {760, 760}), WithAlpha(theme::kCoins, 0.6f));
+        auto& panel = root.Add<PanelVictoryIAP>();
+        Object& group = AddRect(root, "TrySharkPanel");
+        kit::Sea(group);
+        kit::Sunburst(group, kit::Arranged({0, -60}, {0, -10}, {760, 760}), WithAlpha(theme::kCoins, 0.6f));
 
-    auto& offer = root.Add<TryThisShark>();
-    panel.trythisshark = offer;
-    offer.TrySharkPanel = group;
-    offer.trythisshark = kit::Heading(group, "trythisshark", At({0, 330}, {600, 90}), "", 62);
-    offer.numberOfAdsToWatch =
-        kit::Heading(group, "numberOfAdsToWatch", At({0, 230}, {560, 50}), "", 32, theme::kCoins);
-    offer.txtCongratulations =
-        kit::Heading(group, "txtCongratulations", At({0, 230}, {560, 64}), "Congratulations!", 52, theme::kGo).object;
+        auto& offer = root.Add<TryThisShark>();
+        panel.trythisshark = offer;
+        offer.TrySharkPanel = group;
+        offer.trythisshark = kit::Heading(group, "trythisshark",
+                                          kit::Arranged({0, 330}, {0, 250}, {isWide ? 900.0f : 600.0f, 90}), "", 62);
+        offer.numberOfAdsToWatch =
+            kit::Heading(group, "numberOfAdsToWatch", kit::Arranged({0, 230}, {0, 184}, {isWide ? 700.0f : 560.0f, 50}),
+                         "", isWide ? 38.0f : 32.0f, theme::kCoins);
+        offer.txtCongratulations =
+            kit::Heading(group, "txtCongratulations", kit::Arranged({0, 230}, {0, 184}, {560, 64}), "Congratulations!",
+                         52, theme::kGo)
+                .object;
 
-    const Place action = At({0, -374}, {400, 116});
-    offer.btnTrythisShark =
-        kit::PushButton(group, "btnTrythisShark", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
-    offer.btnAdSequence =
-        kit::PushButton(group, "btnAdSequence", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
-    offer.btnPlay = kit::PushButton(group, "btnPlay", action, {.label = "PLAY", .icon = "play", .color = theme::kGo});
-    panel.btnNext = kit::QuietButton(root, "btnNext", At({0, -490}, {260, 68}), "Continue");
-    panel.btnCross = kit::CloseButton(kit::Column(root), "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
-  });
+        const Place action = kit::Arranged({0, -374}, {0, -190}, {400, 116});
+        offer.btnTrythisShark = kit::PushButton(group, "btnTrythisShark", action,
+                                                {.label = " ", .icon = "advert", .color = theme::kAdvert});
+        offer.btnAdSequence =
+            kit::PushButton(group, "btnAdSequence", action, {.label = " ", .icon = "advert", .color = theme::kAdvert});
+        offer.btnPlay =
+            kit::PushButton(group, "btnPlay", action, {.label = "PLAY", .icon = "play", .color = theme::kGo});
+        panel.btnNext = kit::QuietButton(root, "btnNext", kit::Arranged({0, -490}, {0, -282}, {260, 68}), "Continue");
+        panel.btnCross =
+            kit::CloseButton(isWide ? root : kit::Column(root), "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
+      },
+      kit::kArrangedForWide);
 }

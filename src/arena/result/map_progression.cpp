@@ -1,9 +1,11 @@
 #include "arena/result/map_progression.h"
 
 #include "arena/match/map_manager.h"
+#include "arena/result/panel_game_over.h"
 #include "core/constants.h"
 #include "core/tag_manager.h"
 #include "engine/scene/time.h"
+#include "keys/pg_board.h"
 #include "shell/kit/kit.h"
 
 namespace {
@@ -34,8 +36,13 @@ Routine MapProgression::Progress() {
   for (int bar = 0; bar < played; ++bar) progressFillBars[bar]->FillMax();
   co_await Seconds(0.1f);
 
-  progressFillBars[played]->Fill();
+  // The win counts at once, but its bar fills only where it can be seen: the key board may lie over the strip.
   MapManager::Instance->SetGameCount();
+  const auto isCovered = [] {
+    return PGBoard::Instance || (PanelGameOver::Instance && PanelGameOver::Instance->isBoardDue);
+  };
+  while (isCovered()) co_await NextFrame();
+  progressFillBars[played]->Fill();
 }
 
 MapProgression& AddMapProgression(Object& parent, std::string name, const Place& place) {

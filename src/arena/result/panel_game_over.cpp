@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kRankingRows = 5;
 constexpr float kDeclineSeconds = 0.8f;
+constexpr float kBoardDelaySeconds = 0.7f;
+constexpr float kPaidSeconds = 1.8f;
+/// Of the time before the cut home, once the coins have landed.
+constexpr float kClosingSeconds = 0.6f;
 
 }  // namespace
 
@@ -111,7 +115,16 @@ void PanelGameOver::Start() {
   if (PGBoard::getUnlockedKeysAmount() < PGBoard::puzzleGameUnlockedKeysAmount) {
     CheckRewardBtnFillAnim(false);
   } else {
-    PgBoardLoader::Instance().GetPgBoard(*UIManager::sharedInstance->GameCanvas);
+    // The result shows itself for a moment, then the board comes in over it, rather than cutting straight from the
+    // closing scene to the board.
+    isBoardDue = true;
+    // The offer waits for the board, and is not shown before it only to change under it.
+    HideButtons();
+    isOfferHeld = true;
+    CallAfter(kBoardDelaySeconds, [this] {
+      isBoardDue = false;
+      if (!isLeaving) PgBoardLoader::Instance().GetPgBoard(*UIManager::sharedInstance->GameCanvas);
+    });
   }
 }
 
@@ -126,7 +139,16 @@ void PanelGameOver::CheckRewardBtnFillAnim(bool isOpen) {
   if (TagManager::IsSpinMeterEnabled()) {
     HideButtons();
     spinMeter->SetActive(true);
-  } else if (TagManager::IsRewardMultiAnimationEnabled()) {
+    ShowBalance();
+    return;
+  }
+  if (std::exchange(isOfferHeld, false) && !isLeaving) {
+    btnRewardMultiplier->object.SetActive(!TagGameOver);
+    btnCrossCallBack->object.SetActive(!TagGameOver);
+    btnRewardMultiplierB->object.SetActive(TagGameOver);
+    btnNextB->object.SetActive(TagGameOver);
+  }
+  if (TagManager::IsRewardMultiAnimationEnabled()) {
     btnCrossTextNoThanks->SetActive(false);
     btnCrossTextTapToContinue->SetActive(true);
     StartFillAnimation();
@@ -151,6 +173,7 @@ void PanelGameOver::HideButtons() {
 }
 
 void PanelGameOver::RewardMultiplierCallBack() {
+  isLeaving = true;
   PlayTapSound();
   HideButtons();
   Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
@@ -160,23 +183,31 @@ void PanelGameOver::RewardMultiplierCallBack() {
 Routine PanelGameOver::GiveRewardDoubleAndClosePanelSequence(int rewardValue) {
   btnGift->object.SetActive(false);
   const int amount = rewardValue > 0 ? rewardValue : kPlainReward;
-  if (txtPlayerCoinAmount) txtPlayerCoinAmount->text = std::to_string(amount);
+  // The row holds a score; the reward is shown as what it is, on top of it.
+  if (txtPlayerCoinAmount) txtPlayerCoinAmount->text = "+" + std::to_string(amount);
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
   // Onto the counter's coin, so that the icons never cover the number that counts them up.
   const Ref<Text>& counter = TagGameOver ? txtPlayerCoinB : txtCoinsValue;
   ResourceClaimAnimation::Instance->PlayResourceClaimAnimationModified(
       ResourceIndex::coinsIndex, 7, btnNextB->object, *counter->object.Parent()->Find("icon"),
       *UIManager::sharedInstance->GameCanvas, counter->object, amount);
-  co_await Seconds(1.8f);
+  co_await Seconds(kPaidSeconds - kClosingSeconds);
+
+  Close();
+  co_await Seconds(kClosingSeconds);
 
   CrossCallBack();
 }
 
 void PanelGameOver::NoThanksBtnCallback() {
+  isLeaving = true;
   PlayTapSound();
   HideButtons();
   btnGift->object.SetActive(false);
-  const auto leave = Guarded([this](bool) { CallAfter(kDeclineSeconds, [this] { CrossCallBack(); }); });
+  const auto leave = Guarded([this](bool) {
+    Close();
+    CallAfter(kDeclineSeconds, [this] { CrossCallBack(); });
+  });
 
   auto& adverts = Marlo::MobileAdsManager::GetInstance();
   if (TagManager::IsInterstitialEnabledAfterGameOver() || !adverts.IsInterstitialAdAvialable()) {
@@ -193,6 +224,15 @@ void PanelGameOver::LoadBuyProductByPlayPanel() {
   hub.LoadStorePanel(Panel::buyProductByPlay);
   // This screen's canvas would cover the offer, which never comes back to it.
   hub.GameCanvas->SetActive(false);
+}
+
+void PanelGameOver::Close() {
+  // Its buttons gone, the screen fades back to the scene behind it rather than standing half empty until the cut.
+  auto* group = object.Get<CanvasGroup>();
+  if (!group) group = &object.Add<CanvasGroup>();
+  group->isInteractable = false;
+  tween::Fade(*group, 0, kClosingSeconds).SetEase(Ease::InQuad);
+  tween::Scale(object, 0.92f, kClosingSeconds).SetEase(Ease::InQuad);
 }
 
 void PanelGameOver::CrossCallBack() { GamePanel::sharedInstance->CrossCallBack(); }

@@ -27,6 +27,8 @@ class PanelGameOver : public Component {
   Ref<Button> btnGift;
   /// The coins of the player's row; none when the player is not among the rows.
   Ref<Text> txtPlayerCoinAmount;
+  /// The key board is about to come in over the screen.
+  bool isBoardDue = false;
 
   // Layout A, on the screen's own background.
   Ref<Object> A;
@@ -66,6 +68,12 @@ class PanelGameOver : public Component {
   void ShowBalance();
   void StartFillAnimation();
   void HideButtons();
+  void Close();
+
+  /// A choice has been made, and the screen is on its way out.
+  bool isLeaving = false;
+  /// The offer's buttons are hidden until the key board has closed.
+  bool isOfferHeld = false;
 
   int gameStatus = 0;
   int coin = 0;

@@ -7,8 +7,41 @@
 namespace {
 
 constexpr Place kBalance = At(Anchor::TopRight, {-100, -36}, {164, 46});
-constexpr Place kOffer = At({0, -270}, {400, 120});
-constexpr Place kWayOut = At({0, -410}, {320, 72});
+
+/// Upright, the ranking stands over the map strip and the offer. A wide screen is too low for that: there the board
+/// with its ranking stands on the left, a little smaller, and the strip and the offer on the right.
+struct Arrangement {
+  /// Where the board's group stands, and its scale; the board's own places are those of the upright design.
+  Vec2 board;
+  float boardScale;
+  Vec2 offer;
+  Vec2 wayOut;
+  Vec2 strip;
+  /// Moves the spin meter's dial and buttons from their upright places.
+  Vec2 meterShift;
+  Vec2 gift;
+  /// The height of the coin pill of a ranking row, whose number must stay readable.
+  float rowCoinsHeight;
+};
+
+constexpr Arrangement kUpright{.board = {0, 0},
+                               .boardScale = 1,
+                               .offer = {0, -270},
+                               .wayOut = {0, -410},
+                               .strip = {0, -102},
+                               .meterShift = {0, 0},
+                               .gift = {254, -232},
+                               .rowCoinsHeight = 34};
+constexpr Arrangement kWide{.board = {-282, -186},
+                            .boardScale = 0.9f,
+                            .offer = {285, -70},
+                            .wayOut = {285, -200},
+                            .strip = {285, 168},
+                            .meterShift = {285, 262},
+                            .gift = {514, -6},
+                            .rowCoinsHeight = 42};
+
+const Arrangement& Arranged() { return kit::IsWide() ? kWide : kUpright; }
 
 void BuildRow(Object& root) {
   root.Add<Rect>().SetPlace(At(Anchor::Left, {}, {}));
@@ -19,7 +52,10 @@ void BuildRow(Object& root) {
   row.txtName = AddText(root, "txtName", At({152, 3}, {130, 44}), "", 30);
   row.txtName->align = Text::Align::Left;
   row.goScoreBar = AddRect(root, "goScoreBar", At({}, {}));
-  kit::Pill(*row.goScoreBar, "coins", "txtScore", At({8, 3}, {100, 34}), kit::Icon("coin"));
+  // The pill's right end stays where it is; a taller one grows to the left.
+  const float height = Arranged().rowCoinsHeight;
+  const float width = 100 + 1.5f * (height - 34);
+  kit::Pill(*row.goScoreBar, "coins", "txtScore", At({58 - width / 2, 3}, {width, height}), kit::Icon("coin"));
 }
 
 void BuildBonusBlock(Object& root) {
@@ -41,7 +77,7 @@ Text& AddAmount(KitButton& button) {
 
 void AddDial(Object& parent, SpinMeterLevelComplete& meter) {
   constexpr float kRadius = 170;
-  Object& dial = AddRect(parent, "dial", At({0, -326}, {}));
+  Object& dial = AddRect(parent, "dial", At(Vec2(0, -326) + Arranged().meterShift, {}));
   const auto sector = [&](float radius, float from, float to, Color color) {
     Image& image = AddImage(dial, "sector", At({}, Vec2(2 * radius)), Resources::LoadSprite("Images/Kit/disc"), color);
     image.fill = Image::Fill::Clockwise;
@@ -71,12 +107,13 @@ Object& AddSpinMeter(Object& parent) {
 
   auto& meter = root.Add<SpinMeterLevelComplete>();
   AddDial(content, meter);
-  KitButton& watch =
-      kit::PushButton(content, "btnWatchAd", At({0, -408}, {360, 108}), {.icon = "advert", .color = theme::kAdvert});
+  KitButton& watch = kit::PushButton(content, "btnWatchAd", At(Vec2(0, -408) + Arranged().meterShift, {360, 108}),
+                                     {.icon = "advert", .color = theme::kAdvert});
   kit::Pulse(watch.object);
   meter.btnWatchAd = watch;
   meter.txtRewardValue = AddAmount(watch);
-  meter.btnNext = kit::QuietButton(content, "btnNext", At({0, -506}, {260, 68}), "No thanks");
+  meter.btnNext =
+      kit::QuietButton(content, "btnNext", At(Vec2(0, -506) + Arranged().meterShift, {260, 68}), "No thanks");
   return root;
 }
 
@@ -85,6 +122,8 @@ void AddLayoutA(PanelGameOver& panel) {
   panel.A = group;
   panel.txtCoinsValue = kit::Pill(group, "balance", "txtCoinsValue", kBalance, kit::Icon("coin"));
 
+  const Place kOffer = At(Arranged().offer, {400, 120});
+  const Place kWayOut = At(Arranged().wayOut, {320, 72});
   KitButton& offer = kit::PushButton(group, "btnRewardMultiplier", kOffer, {.icon = "advert", .color = theme::kAdvert});
   panel.btnRewardMultiplier = offer;
   panel.txtRewardValue = AddAmount(offer);
@@ -106,6 +145,8 @@ void AddLayoutB(PanelGameOver& panel) {
   panel.txtPlayerCoinB = kit::Pill(panel.object, "ScoreBarB", "txtPlayerCoinB", kBalance, kit::Icon("coin"));
   panel.ScoreBarB = panel.txtPlayerCoinB->object.Parent();
 
+  const Place kOffer = At(Arranged().offer, {400, 120});
+  const Place kWayOut = At(Arranged().wayOut, {320, 72});
   KitButton& offer =
       kit::PushButton(group, "btnRewardMultiplierB", kOffer, {.icon = "advert", .color = theme::kAdvert});
   panel.btnRewardMultiplierB = offer;
@@ -113,9 +154,8 @@ void AddLayoutB(PanelGameOver& panel) {
   panel.btnNextB = kit::PushButton(group, "btnNextB", kWayOut, {.label = "NEXT", .icon = "next"});
 }
 
-/// The board that the ranking lies on, under the title's ribbon.
-void AddBoard(PanelGameOver& panel) {
-  Object& root = panel.object;
+/// The board that the ranking lies on, under the title's ribbon, in `root`.
+void AddBoard(PanelGameOver& panel, Object& root) {
   kit::Sunburst(root, At({0, 400}, {820, 820}), WithAlpha(theme::kShallows, 0.5f));
   panel.PanelB = kit::Panel(root, "PanelB", At({0, 196}, {616, 548}), theme::kPlain).object;
   kit::Panel(root, "board", At({0, 198}, {572, 500}));
@@ -132,29 +172,34 @@ void Build(Object& root) {
   background.bottomTint = Color(0.4f, 0.4f, 0.55f, 1);
 
   auto& panel = root.Add<PanelGameOver>();
-  AddBoard(panel);
-  panel.rows = AddRect(root, "rows", At({0, 20}, {530, 0}));
+  const Arrangement& arranged = Arranged();
+  Object& board = arranged.boardScale == 1 && arranged.board == Vec2(0)
+                      ? root
+                      : AddRect(root, "ranking", At(arranged.board, {})).SetLocalScale(arranged.boardScale);
+  AddBoard(panel, board);
+  panel.rows = AddRect(board, "rows", At({0, 20}, {530, 0}));
   panel.leaderBoardEntryPrefabs = {"GameOverLeaderboardEntry", BuildRow};
   panel.bonusLevelPrefabs = {"bonusLevel", BuildBonusBlock};
 
   // The crown's place is above the left end of the first row; its picture leans over the corner from there.
-  panel.imgCrown = AddRect(root, "imgCrown", At({}, {}));
+  panel.imgCrown = AddRect(board, "imgCrown", At({}, {}));
   kit::Picture(*panel.imgCrown, "picture", At({46, -22}, {72, 72}), kit::Icon("crown"))
       .object.SetLocalRotation(Euler(0, 0, 22));
 
-  Object& total = AddRect(root, "total", At({30, 162}, {}));
+  Object& total = AddRect(board, "total", At({30, 162}, {}));
   panel.txtTotalReward = kit::Heading(total, "txtTotalReward", At({-30, -156}, {500, 56}), "", 42, theme::kCoins);
-  panel.mapProgressionPanel = AddMapProgression(root, "mapProgressionPanel", At({0, -102}, {572, 96})).object;
+  panel.mapProgressionPanel =
+      AddMapProgression(root, "mapProgressionPanel", At(arranged.strip, {kit::IsWide() ? 520.0f : 572.0f, 96})).object;
   panel.mapProgressionPanel->SetActive(false);
 
   AddLayoutA(panel);
   AddLayoutB(panel);
   panel.spinMeter = AddSpinMeter(root);
-  panel.btnGift = kit::PushButton(root, "btnGift", At({254, -232}, {92, 96}),
+  panel.btnGift = kit::PushButton(root, "btnGift", At(arranged.gift, {92, 96}),
                                   {.icon = "gift", .color = theme::kCoins, .caption = "Gift"});
   kit::Pulse(panel.btnGift->object, 0.08f);
 }
 
 }  // namespace
 
-Template PanelGameOverTemplate() { return kit::ScreenTemplate("PanelGameOver", Build); }
+Template PanelGameOverTemplate() { return kit::ScreenTemplate("PanelGameOver", Build, kit::kArrangedForWide); }

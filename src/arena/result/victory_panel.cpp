@@ -92,15 +92,39 @@ void VictoryPanel::AddReward(int times) {
 
 namespace {
 
-constexpr Place kBanner = At({0, 116}, {440, 104});
+/// Upright, the mascot stands over the banner, the purse and the offer. A wide screen is too low for that: there the
+/// mascot stands on the left, and the banner, the purse and the offer on the right.
+struct Arrangement {
+  /// Moves the mascot and its trophy from their upright places.
+  Vec2 logoShift;
+  Place banner;
+  Place purse;
+  Place claim;
+  Place next;
+};
+
+const Arrangement& Arranged() {
+  static const Arrangement upright{.logoShift = {0, 0},
+                                   .banner = At({0, 116}, {440, 104}),
+                                   .purse = At({0, -30}, {500, 290}),
+                                   .claim = At({0, -282}, {420, 132}),
+                                   .next = At({0, -410}, {260, 68})};
+  static const Arrangement wide{.logoShift = {-290, -326},
+                                .banner = At({250, 176}, {440, 104}),
+                                .purse = At({250, 30}, {500, 250}),
+                                .claim = At({250, -168}, {420, 116}),
+                                .next = At({250, -272}, {260, 68})};
+  return kit::IsWide() ? wide : upright;
+}
 
 Object& AddVictoryLogo(Object& parent) {
+  const Vec2 shift = Arranged().logoShift;
   Object& logo = AddRect(parent, "imgVictoryLogo");
-  kit::Sunburst(logo, At({0, 340}, {560, 560}), WithAlpha(kWhite, 0.7f));
-  kit::Mascot(logo, "mascot", At({-66, 326}, {420, 329}), "crowned");
-  kit::Picture(logo, "trophy", At({178, 256}, {180, 180}), kit::Icon("trophy"))
+  kit::Sunburst(logo, At(Vec2(0, 340) + shift, {560, 560}), WithAlpha(kWhite, 0.7f));
+  kit::Mascot(logo, "mascot", At(Vec2(-66, 326) + shift, {420, 329}), "crowned");
+  kit::Picture(logo, "trophy", At(Vec2(178, 256) + shift, {180, 180}), kit::Icon("trophy"))
       .object.SetLocalRotation(Euler(0, 0, -12));
-  kit::Ribbon(logo, kBanner, "VICTORY", theme::kGo);
+  kit::Ribbon(logo, Arranged().banner, "VICTORY", theme::kGo);
   kit::PopIn(logo);
   return logo;
 }
@@ -108,37 +132,42 @@ Object& AddVictoryLogo(Object& parent) {
 void AddDefeatLogo(VictoryPanel& panel) {
   Object& logo = AddRect(panel.object, "defeatLogo");
   panel.defeatLogo = logo;
-  kit::Mascot(logo, "mascot", At({0, 326}, {420, 329}), "beaten");
-  panel.txtKilledInAction = kit::Ribbon(logo, kBanner, "", theme::kDanger);
+  kit::Mascot(logo, "mascot", At(Vec2(0, 326) + Arranged().logoShift, {420, 329}), "beaten");
+  panel.txtKilledInAction = kit::Ribbon(logo, Arranged().banner, "", theme::kDanger);
   panel.txtKilledInAction->object.name = "txtKilledInAction";
 }
 
 }  // namespace
 
 Template VictoryPanelTemplate() {
-  return kit::ScreenTemplate("VictoryPanel", [](Object& root) {
-    kit::Sea(root);
-    auto& panel = root.Add<VictoryPanel>();
-    Object& column = kit::Column(root);
-    panel.txtResourceBar =
-        kit::Pill(column, "balance", "txtResourceBar", At(Anchor::TopLeft, {104, -52}, {168, 46}), kit::Icon("coin"));
-    panel.coinflyEndPos = panel.txtResourceBar->object.Parent()->Find("icon");
-    panel.btnCross = kit::CloseButton(column, "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
+  return kit::ScreenTemplate(
+      "VictoryPanel",
+      [](Object& root) {
+        kit::Sea(root);
+        auto& panel = root.Add<VictoryPanel>();
+        // A wide screen has the balance and the way out in its own corners.
+        Object& column = kit::IsWide() ? root : kit::Column(root);
+        panel.txtResourceBar = kit::Pill(column, "balance", "txtResourceBar",
+                                         At(Anchor::TopLeft, {104, -52}, {168, 46}), kit::Icon("coin"));
+        panel.coinflyEndPos = panel.txtResourceBar->object.Parent()->Find("icon");
+        panel.btnCross = kit::CloseButton(column, "btnCross", At(Anchor::TopRight, {-54, -56}, {72, 76}));
 
-    Object& purse = kit::Panel(root, "purse", At({0, -30}, {500, 290})).object;
-    panel.imgVictoryLogo = AddVictoryLogo(root);
-    AddDefeatLogo(panel);
+        Object& purse = kit::Panel(root, "purse", Arranged().purse).object;
+        panel.imgVictoryLogo = AddVictoryLogo(root);
+        AddDefeatLogo(panel);
 
-    kit::Plate(purse, "well", Fill(26, 74, 26, 32), theme::kInset, 28);
-    panel.coinflyStartPos =
-        kit::Picture(purse, "coinflyStartPos", At({-100, -20}, {160, 160}), kit::Icon("coin-pile")).object;
-    panel.txtresourceValue = kit::Heading(purse, "txtresourceValue", At({90, -20}, {200, 110}), "", 92, theme::kCoins);
+        kit::Plate(purse, "well", Fill(26, 74, 26, 32), theme::kInset, 28);
+        panel.coinflyStartPos =
+            kit::Picture(purse, "coinflyStartPos", At({-100, -20}, {160, 160}), kit::Icon("coin-pile")).object;
+        panel.txtresourceValue =
+            kit::Heading(purse, "txtresourceValue", At({90, -20}, {200, 110}), "", 92, theme::kCoins);
 
-    KitButton& claim = kit::PushButton(root, "btnClaimAd", At({0, -282}, {420, 132}),
-                                       {.label = " ", .icon = "advert", .color = theme::kAdvert});
-    panel.btnClaimAd = claim;
-    panel.txtresourceValueMultiplied = claim.label;
-    kit::Badge(claim.object, "imgMultiplier", At(Anchor::TopRight, {-24, -6}, {96, 62}), "x2", theme::kGo);
-    panel.btnNext = kit::QuietButton(root, "btnNext", At({0, -410}, {260, 68}), "Next");
-  });
+        KitButton& claim = kit::PushButton(root, "btnClaimAd", Arranged().claim,
+                                           {.label = " ", .icon = "advert", .color = theme::kAdvert});
+        panel.btnClaimAd = claim;
+        panel.txtresourceValueMultiplied = claim.label;
+        kit::Badge(claim.object, "imgMultiplier", At(Anchor::TopRight, {-24, -6}, {96, 62}), "x2", theme::kGo);
+        panel.btnNext = kit::QuietButton(root, "btnNext", Arranged().next, "Next");
+      },
+      kit::kArrangedForWide);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/ease.h"
 #include "engine/render/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
@@ -61,8 +62,11 @@ class PlayerController : public Component {
   // The two ends of a duel, called on the bot with the player's collider.
   void KillBot(Collider& other);
   void KillPlayer(Collider& other);
-  /// Stops it sinking, wakes it if it was eaten, and brings it to a size that the podium holds.
-  void TakePlaceOnPodium();
+  /// The killer's lap of honour round the player's shark on the hook.
+  void CircleTheCatch(Vec3 centre);
+  /// Stops it sinking, wakes it if it was eaten, and brings it to its place on the podium at a size that the podium
+  /// holds. A bot's plate comes back once it stands there; the player's stays hidden.
+  void TakePlaceOnPodium(const Object& place, Ease ease);
 
  private:
   void OnCreate() override { AssignValues(); }

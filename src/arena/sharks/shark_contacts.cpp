@@ -4,6 +4,7 @@
 #include "arena/scenery/fx_object_pooler.h"
 #include "arena/sharks/player_canvas.h"
 #include "arena/sharks/player_controller.h"
+
 #include "arena/sharks/visual_rotator.h"
 #include "arena/tags.h"
 #include "core/tag_manager.h"
@@ -155,13 +156,22 @@ void PlayerController::KillBot(Collider& other) {
   removal = CallAfter(2, [this] { object.SetActive(false); });
 }
 
-void PlayerController::TakePlaceOnPodium() {
+void PlayerController::TakePlaceOnPodium(const Object& place, Ease ease) {
   Stop(removal);
   tween::KillAll(object);
   animator->SetBool("isDead", false);
   animator->Loop("idle");
-  playerCanvas->object.SetActive(true);
   tween::Scale(visuals, 0.9f, 2);
+  visuals->SetRotation(place.Rotation());
+
+  // Plates would cross on the way in.
+  playerCanvas->object.SetActive(false);
+  tween::Move(object, place.Position(), 3).SetEase(ease).OnComplete(*this, [this] {
+    if (IsHuman()) return;
+    // Just over the head, as the podium is seen from the front.
+    playerCanvas->object.SetLocalPosition({0, -1.1f, 0});
+    playerCanvas->object.SetActive(true);
+  });
 }
 
 void PlayerController::KillPlayer(Collider& other) {
@@ -179,7 +189,24 @@ void PlayerController::KillPlayer(Collider& other) {
     Hud().StartRoutine(Hud().KilledInActionCutScene());
   } else {
     Hud().KilledUnderWater();
+    CircleTheCatch(player.visuals->Position());
   }
+}
+
+void PlayerController::CircleTheCatch(Vec3 centre) {
+  // Once round the hook at its own depth, slowly, for as long as the scene lasts, and on the far side of it from the
+  // camera, which looks on from the south.
+  centre += Vec3(0, 0, 5);
+  const Vec3 from = object.Position();
+  const Vec2 out = Normalized(Vec2(from.x - centre.x, from.z - centre.z));
+  const float start = std::atan2(out.y, out.x);
+  std::vector<Vec3> ring;
+  for (int step = 1; step <= 8; ++step) {
+    const float angle = start + glm::radians(45.0f * step);
+    ring.emplace_back(centre.x + 7 * std::cos(angle), from.y, centre.z + 7 * std::sin(angle));
+  }
+  visuals->SetLocalRotation(kNoRotation);
+  tween::Path(object, std::move(ring), 7, {.facesAhead = true}).SetEase(Ease::Linear);
 }
 
 void PlayerController::HitMissile(Collider& missile) {

@@ -36,6 +36,7 @@ void PlayerController::Jump() {
   visuals->SetRotation(Euler(-60, 0, 0));
   tween::Sequence(*this)
       .Append(tween::Rotate(visuals, {33, 0, -180}, 0.5f))
+      .Join(tween::Rotate(visuals, {33, 0, 180}, 1))
       .Append(tween::Rotate(visuals, {33, 0, -360}, 0.5f))
       .AppendCallback([] { SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->SharkJumpSFX); });
   tween::Jump(object, game.landingZone->Position(), 22, 1, 2);

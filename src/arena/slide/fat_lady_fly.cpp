@@ -25,7 +25,7 @@ void FatLadyFly::Update() {
   if (isWatched) tween::LookAt(camera, object.Position(), 0.1f);
   if (!isFlying) return;
   cameraPush.Kill();
-  cameraPush = tween::Move(camera, tween::Z, camera.Position().z + 15, 1.5f);
+  cameraPush = tween::Move(camera, camera.Position() + camera.Forward() * 15.0f, 1.5f);
   object.Child(0).Rotate({4, 0.5f, 0});
 }
 
@@ -48,8 +48,12 @@ void FatLadyFly::TakeOff() {
 }
 
 void FatLadyFly::Fly() {
-  const PlayerController& shark = GameManager::Instance->PlayerShark();
+  PlayerController& shark = GameManager::Instance->PlayerShark();
   fx::Play(fx::Splash(), shark.object.Position(), 2.6f);
+  // Its leap done, the shark dives out of the float and out of the picture.
+  tween::Move(shark.object, tween::Y, shark.object.Position().y - 9, 1.2f)
+      .SetEase(Ease::InQuad)
+      .OnComplete(*this, [&shark] { shark.visuals->SetActive(false); });
   SoundManager& sounds = *SoundManager::sharedInstance;
   sounds.PlaySFX(SoundManager::Clip("Splash"));
   landing = ChooseLanding(ts->img->fillAmount, shark.skd ? std::optional(shark.skd->Multiplier) : std::nullopt);

@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
@@ -39,9 +40,20 @@ Box SeenTextBox(const Element& element) {
   return element.transform(text->Layout().extent).Within(element.clip);
 }
 
-TextOnScreen Describe(const Element& element) {
+TextOnScreen Describe(const Element& element, Box box) {
   Text& text = element.GetObject().Require<Text>();
-  return {text, text.object.Path(), text.text};
+  return {text, text.object.Path(), text.text, box};
+}
+
+/// From a world canvas's units to screen pixels, by way of the clip space.
+Box SeenOnScreen(const Box& box, const Mat4& toClip, Vec2 screen) {
+  Box seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    const Vec4 clip = toClip * Vec4(box.PointAt(fraction), 0, 1);
+    const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * screen;
+    seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+  }
+  return seen;
 }
 
 float DrawnCapHeight(const Element& element) {
@@ -57,7 +69,7 @@ void AppendWorldTexts(const Camera& camera, std::vector<TextOnScreen>& texts) {
       const Box box = SeenTextBox(element);
       const Vec4 clip = toClip * Vec4(box.Center(), 0, 1);
       if (!box.IsEmpty() && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w)
-        texts.push_back(Describe(element));
+        texts.push_back(Describe(element, SeenOnScreen(box, toClip, Screen::Size())));
     }
   }
 }
@@ -103,8 +115,7 @@ std::vector<TextOnScreen> VisibleTexts() {
 
   for (const Element& element : std::span(elements).subspan(cover ? cover - elements.data() : 0)) {
     if (SeenTextBox(element).IsEmpty()) continue;
-    texts.push_back(Describe(element));
-    texts.back().box = element.transform(static_cast<const Text&>(*element.graphic).Layout().extent);
+    texts.push_back(Describe(element, element.transform(static_cast<const Text&>(*element.graphic).Layout().extent)));
     texts.back().capHeight = DrawnCapHeight(element);
   }
   return texts;

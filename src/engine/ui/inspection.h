@@ -21,8 +21,9 @@ struct TextOnScreen {
   Ref<Text> label;
   std::string path;
   std::string text;
-  /// Where its letters are drawn, and how high its capitals are, in screen pixels; nothing for a text in the world.
+  /// Where its letters are drawn in screen pixels; for a text in the world, what shows of it.
   Box box;
+  /// How high its capitals are drawn, in screen pixels; nothing for a text in the world.
   float capHeight = 0;
 };
 

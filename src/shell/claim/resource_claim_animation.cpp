@@ -199,7 +199,7 @@ Routine ResourceClaimAnimation::FlyOverBoard(Flight value, BoardFlight style) {
   flight->count = style.count;
   if (flight->count) BeginCount(*flight->count);
 
-  const float scale = Screen::Width() / Canvas::kReference.x;
+  const float scale = Screen::Width() / Canvas::Reference().x;
   const int flying = flight->totalRemove + 1;
   for (int i = 0; i < flying && flight->layer; ++i) {
     Log::F("Canvas Scaler --> {}", scale);

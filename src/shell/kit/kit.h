@@ -20,6 +20,9 @@ bool IsWide();
 /// Whether a design places itself on a wide screen as well as on an upright one.
 inline constexpr bool kArrangedForWide = true;
 
+/// The place of a piece of a design `arrangedForWide`: centred at `upright`, or at `wide` on a wide screen.
+inline Place Arranged(Vec2 upright, Vec2 wide, Vec2 size) { return At(IsWide() ? wide : upright, size); }
+
 /// The template of a panel: `build` fills a root that covers the safe area of the screen. Name it after its class.
 /// A design that is not `arrangedForWide` is kept together on a screen lower than the upright reference: its root is
 /// as high as the reference there, and shrunk to the screen's height.
