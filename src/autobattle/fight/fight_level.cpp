@@ -149,7 +149,8 @@ void BuildFighterNode(Object& root, Vec2 modelSize) {
   node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({22, -9}, {150, 21}));
   Object& bar = *node.imgProgressBar->object.Parent();
   node.imgProgressBarBack = bar.Require<Image>();
-  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, 4), "", 21);
+  // A wide screen gives the fighters fewer pixels, so there the health is written larger, over the bar's edges.
+  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, 4), "", kit::IsWide() ? 25 : 21);
   node.imgLevelShow = AddImage(plate.object, "imgLevelShow", At({-74, 0}, Vec2(72)));
   node.imgLevelShow->object.SetLocalScale(0.68f);
   node.lblLevel = kit::Heading(node.imgLevelShow->object, "lblLevel", Fill(10), "", 38);
