@@ -9,7 +9,9 @@
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/geometry.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
+#include "shell/kit/kit.h"
 
 namespace {
 
@@ -173,6 +175,14 @@ TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
         EXPECT_TRUE(screen.Contains(seen[i].second)) << seen[i].first;
         for (size_t j = i + 1; j < seen.size(); ++j) {
           EXPECT_FALSE(Overlap(seen[i].second, seen[j].second)) << seen[i].first << " and " << seen[j].first;
+        }
+      }
+
+      // On the wide window, which gives the field fewest pixels, each plate's health and level read at arm's length.
+      const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
+      for (const ui::TextOnScreen& text : ui::VisibleTexts()) {
+        if (kit::IsWide() && text.path.find("FighterNode/plate") != std::string::npos) {
+          EXPECT_GE(text.capHeight * toWindow, 11.95f) << text.path << " \"" << text.text << "\"";
         }
       }
 
