@@ -46,7 +46,7 @@ struct Formation {
 /// most, and each row is as tall as the count allows, so that a few fighters are seen large and six still read.
 Formation Lay(int count, bool isWide, float halfHeight) {
   // Below the title and above the commentary, which are of the interface's size, and so smaller on the zoomed field.
-  const float top = halfHeight - (isWide ? 78 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
+  const float top = halfHeight - (isWide ? 118 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
   const int ranks = isWide && count > 3 ? 2 : 1;
   const int rows = (count + ranks - 1) / ranks;
   const float pitch = (top - bottom) / static_cast<float>(rows);
