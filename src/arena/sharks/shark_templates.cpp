@@ -14,14 +14,14 @@ Template NamePlateTemplate() {
             root.SetLocalPosition({0, 3, -0.5f});
             // A wide screen shows the world lower, so there the plate is larger, to read as well as upright, and its
             // words keep their height over the shark.
-            const float unit = kit::IsWide() ? 1.7f : 1;
+            const float unit = kit::IsWide() ? 1.35f : 1;
             Canvas& canvas = AddWorldCanvas(root, "plate", {180, 80}, unit);
             canvas.object.SetLocalPosition({0, (1 - unit) * 76, 0});
             canvas.facesCamera = true;
 
             auto& plate = root.Add<PlayerCanvas>();
             plate.nameText = kit::Heading(canvas.object, "nameText", At({0, 92}, {180, 34}), "", 28);
-            const Place badge = kit::Arranged({0, 60}, {0, 56}, kit::IsWide() ? Vec2(124, 47) : Vec2(92, 34));
+            const Place badge = kit::Arranged({0, 60}, {0, 56}, kit::IsWide() ? Vec2(112, 42) : Vec2(92, 34));
             plate.levelCouterText = kit::Badge(canvas.object, "level", badge, "", theme::kCoins);
           }};
 }
