@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <ranges>
 
 #include "arena/arena_test.h"
 #include "arena/slide/fat_lady_fly.h"
@@ -35,17 +37,44 @@ class Wide : public Base {
 
   /// The texts in sight that are drawn lower than a player can read or cut by the edge of the screen, and the buttons
   /// that lie beyond it. A list that runs on out of sight cuts what it holds on purpose.
+  ///
+  /// A text in the world is judged by its height alone, and only where the player is meant to read it: once it is at
+  /// rest, drawn as high as a frame before (not while an entrance scales it or the camera swings), and among the
+  /// nearest, no farther than half again the nearest text in the world. That takes in the scene's furniture beside the
+  /// player and the fighters that the camera frames whole, and leaves out the plates of creatures seen far off, whose
+  /// size is the distance's.
   std::vector<std::string> Faults() {
     const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
     const Box screen{{-1, -1}, Screen::Size() + 1.0f};
     std::vector<std::string> faults;
-    for (const ui::TextOnScreen& each : ui::VisibleTexts()) {
-      if (each.capHeight == 0) continue;
+    const auto judge = [&](const ui::TextOnScreen& each) {
       const float height = each.capHeight * toWindow;
       if (height < kSmallestCapitals - 0.05f)
         faults.push_back(fmt::format("{} \"{}\" is {:.1f} high", each.path, each.text, height));
+    };
+    std::map<const Text*, float> worldHeights;
+    for (const ui::TextOnScreen& each : ui::VisibleTexts()) {
+      if (each.depth > 0) {
+        worldHeights[each.label.Get()] = each.capHeight;
+        continue;
+      }
+      judge(each);
       if (!screen.Contains(each.box) && !each.label->object.GetInParent<Mask>())
         faults.push_back(fmt::format("{} \"{}\" is cut by the edge", each.path, each.text));
+    }
+    if (!worldHeights.empty()) {
+      game.RunFrame();
+      std::vector<ui::TextOnScreen> world;
+      for (ui::TextOnScreen& each : ui::VisibleTexts()) {
+        const auto before = worldHeights.find(each.label.Get());
+        if (each.depth > 0 && before != worldHeights.end() && std::abs(each.capHeight / before->second - 1) < 0.005f)
+          world.push_back(std::move(each));
+      }
+      const auto depths = world | std::views::transform(&ui::TextOnScreen::depth);
+      const float nearest = world.empty() ? 0 : std::ranges::min(depths);
+      for (const ui::TextOnScreen& each : world) {
+        if (each.depth <= 1.5f * nearest) judge(each);
+      }
     }
     for (Object* root : Scene::Current().Roots()) {
       for (const Button* button : root->GetAllInChildren<Button>()) {

@@ -9,7 +9,9 @@
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/geometry.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
+#include "shell/kit/kit.h"
 
 namespace {
 
@@ -174,6 +176,26 @@ TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
         for (size_t j = i + 1; j < seen.size(); ++j) {
           EXPECT_FALSE(Overlap(seen[i].second, seen[j].second)) << seen[i].first << " and " << seen[j].first;
         }
+      }
+
+      // Each plate's words stand clear of the title's band and number and of the commentary; on the wide window, which
+      // gives the field fewest pixels, they read at arm's length.
+      std::vector<std::pair<std::string, Box>> interface;
+      for (const char* name : {"band", "number", "lblComentry"}) {
+        for (const Object* object : game.Find(name)) {
+          const Rect& rect = object->Require<Rect>();
+          const Vec2 half = rect.Size() * Vec2(object->WorldScale()) / 2.0f;
+          interface.emplace_back(name, Box{Vec2(rect.Center()) - half, Vec2(rect.Center()) + half});
+        }
+      }
+      ASSERT_EQ(interface.size(), 3);
+      const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
+      for (const ui::TextOnScreen& text : ui::VisibleTexts()) {
+        if (text.path.find("FighterNode/plate") == std::string::npos) continue;
+        if (kit::IsWide()) {
+          EXPECT_GE(text.capHeight * toWindow, 11.95f) << text.path << " \"" << text.text << "\"";
+        }
+        for (const auto& [name, box] : interface) EXPECT_FALSE(Overlap(text.box, box)) << text.text << " and " << name;
       }
 
       // The first blow's number stands beside the fighter that it hurts, once that one is home again.

@@ -19,6 +19,8 @@ void FatLadyFly::Update() {
   if (game.canJump && !pause && shark.enableTap) {
     slider->SetActive(true);
     tapfast->SetActive(true);
+    // The camera draws back to watch the slide, as in every closing scene, and leaves the shark's plate behind.
+    shark.playerCanvas->object.SetActive(false);
   }
 
   Object& camera = game.gameCamera->object;

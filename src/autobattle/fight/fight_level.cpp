@@ -46,7 +46,7 @@ struct Formation {
 /// most, and each row is as tall as the count allows, so that a few fighters are seen large and six still read.
 Formation Lay(int count, bool isWide, float halfHeight) {
   // Below the title and above the commentary, which are of the interface's size, and so smaller on the zoomed field.
-  const float top = halfHeight - (isWide ? 78 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
+  const float top = halfHeight - (isWide ? 118 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
   const int ranks = isWide && count > 3 ? 2 : 1;
   const int rows = (count + ranks - 1) / ranks;
   const float pitch = (top - bottom) / static_cast<float>(rows);
@@ -149,7 +149,9 @@ void BuildFighterNode(Object& root, Vec2 modelSize) {
   node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({22, -9}, {150, 21}));
   Object& bar = *node.imgProgressBar->object.Parent();
   node.imgProgressBarBack = bar.Require<Image>();
-  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, 4), "", 21);
+  // A wide screen gives the fighters fewer pixels, so there the health is written larger, over the bar's edges.
+  const bool isWide = kit::IsWide();
+  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, isWide ? -4 : 4), "", isWide ? 25 : 21);
   node.imgLevelShow = AddImage(plate.object, "imgLevelShow", At({-74, 0}, Vec2(72)));
   node.imgLevelShow->object.SetLocalScale(0.68f);
   node.lblLevel = kit::Heading(node.imgLevelShow->object, "lblLevel", Fill(10), "", 38);

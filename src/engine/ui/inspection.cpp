@@ -45,17 +45,22 @@ TextOnScreen Describe(const Element& element, Box box) {
   return {text, text.object.Path(), text.text, box};
 }
 
+Vec2 PixelOf(Vec2 point, const Mat4& toClip, Vec2 screen) {
+  const Vec4 clip = toClip * Vec4(point, 0, 1);
+  return (Vec2(clip) / clip.w + 1.0f) * 0.5f * screen;
+}
+
 /// From a world canvas's units to screen pixels, by way of the clip space.
 Box SeenOnScreen(const Box& box, const Mat4& toClip, Vec2 screen) {
   Box seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const Vec2& fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-    const Vec4 clip = toClip * Vec4(box.PointAt(fraction), 0, 1);
-    const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * screen;
+    const Vec2 pixel = PixelOf(box.PointAt(fraction), toClip, screen);
     seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
   }
   return seen;
 }
 
+/// In the units of the element's canvas.
 float DrawnCapHeight(const Element& element) {
   const auto& text = static_cast<const Text&>(*element.graphic);
   return text.Layout().fontSize * Fonts::Get().CapHeight() * std::sqrt(element.transform.AreaScale());
@@ -68,8 +73,13 @@ void AppendWorldTexts(const Camera& camera, std::vector<TextOnScreen>& texts) {
     for (const Element& element : elements) {
       const Box box = SeenTextBox(element);
       const Vec4 clip = toClip * Vec4(box.Center(), 0, 1);
-      if (!box.IsEmpty() && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w)
-        texts.push_back(Describe(element, SeenOnScreen(box, toClip, Screen::Size())));
+      if (box.IsEmpty() || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) continue;
+      texts.push_back(Describe(element, SeenOnScreen(box, toClip, Screen::Size())));
+      // Upright through the letters' middle, as the canvas stands before the camera.
+      const Vec2 middle = box.Center(), rise{0, DrawnCapHeight(element) / 2};
+      texts.back().capHeight =
+          glm::length(PixelOf(middle + rise, toClip, Screen::Size()) - PixelOf(middle - rise, toClip, Screen::Size()));
+      texts.back().depth = clip.w;
     }
   }
 }

@@ -23,8 +23,10 @@ struct TextOnScreen {
   std::string text;
   /// Where its letters are drawn in screen pixels; for a text in the world, what shows of it.
   Box box;
-  /// How high its capitals are drawn, in screen pixels; nothing for a text in the world.
+  /// How high its capitals are drawn, in screen pixels; for a text in the world, through the camera's projection.
   float capHeight = 0;
+  /// How far before the camera a text in the world stands; nothing for a text on the screen.
+  float depth = 0;
 };
 
 /// The buttons that a tap on their centre presses, topmost first.

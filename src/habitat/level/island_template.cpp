@@ -11,6 +11,8 @@ namespace _Emberwood::Scripts {
 namespace {
 
 constexpr float kWallHeight = 12;
+/// A wide screen shows the island whole, so its signs stand farther from the eye than on an upright one.
+constexpr float kWideSignGrowth = 1.6f;
 
 Vec3 Mark(const Object& model, std::string_view name) { return Ref(model.Find(name))->Position(); }
 
@@ -33,9 +35,10 @@ void RaiseFences(Object& model) {
 void AddSign(AbstractUnlockLand& unlocker, Sprite prize) {
   Object& sign = unlocker.object.AddChild("landCanvas");
   unlocker._landCanvas = sign;
-  AddPiece(sign, "Sign");
+  Object& board = sign.AddChild("board").SetLocalScale(kit::IsWide() ? kWideSignGrowth : 1);
+  AddPiece(board, "Sign");
 
-  Object& face = AddWorldCanvas(sign, "face", {172, 76}, 1 / 40.0f).object;
+  Object& face = AddWorldCanvas(board, "face", {172, 76}, 1 / 40.0f).object;
   face.SetLocalPosition({0, 2.56f, 3.55f}).SetLocalRotation(Euler(48, 0, 0));
   Object& badge = kit::Card(face, "badge", At({0, 80}, {104, 96}), Rgb(0xC8F0FF)).object;
   kit::Picture(badge, "prize", At({0, 3}, {96, 96}), std::move(prize));
