@@ -126,6 +126,10 @@ void ResourceClaimAnimation::ShowCount(const ClaimCount& count, int64_t value) {
   Show(count.counter, StorePanel::GetStringFromValue(value));
 }
 
+void ResourceClaimAnimation::ShowLanded(const ClaimCount& count, int landed, int flying) {
+  ShowCount(count, count.from + (count.to - count.from) * landed / flying);
+}
+
 void ResourceClaimAnimation::EndCount(const ClaimCount& count) {
   ShowCount(count, count.to);
   const auto known = std::ranges::find(counting, count.counter, &Counting::counter);
@@ -139,8 +143,7 @@ void ResourceClaimAnimation::FlyHome(Object& icon, const std::shared_ptr<Flight>
         if (icon) icon->Destroy();
         if (!flight->count) return;
 
-        const ClaimCount& count = *flight->count;
-        ShowCount(count, count.from + (count.to - count.from) * landed / flying);
+        ShowLanded(*flight->count, landed, flying);
         if (IsMoney(flight->type)) Marlo::HapticController::Vibrate(30);
       });
 }
@@ -211,9 +214,7 @@ Routine ResourceClaimAnimation::FlyOverBoard(Flight value, BoardFlight style) {
         .SetEase(Ease::Linear)
         .OnComplete(*this, [this, icon = Ref<Object>(icon), flight, landed = i + 1, flying] {
           if (icon) icon->Destroy();
-          if (flight->count)
-            ShowCount(*flight->count,
-                      flight->count->from + (flight->count->to - flight->count->from) * landed / flying);
+          if (flight->count) ShowLanded(*flight->count, landed, flying);
         });
     tween::RotateBy(icon, {0, 180, 0}, 0.5f).SetLoops(2, Loop::Incremental);
     co_await Seconds(kIconPause);

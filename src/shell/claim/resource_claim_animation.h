@@ -113,6 +113,8 @@ class ResourceClaimAnimation : public Component {
   void FlyHome(Object& icon, const std::shared_ptr<Flight>& flight, float seconds, int landed, int flying);
   void BeginCount(const ClaimCount& count);
   void ShowCount(const ClaimCount& count, int64_t value);
+  /// Shows the share of the count that `landed` of `flying` icons stand for.
+  void ShowLanded(const ClaimCount& count, int landed, int flying);
   void EndCount(const ClaimCount& count);
 
   std::vector<GrantRef> owed;
