@@ -188,6 +188,49 @@ TEST_F(Campaign, AClaimWhoseTimeCannotBeStoredIsNotPaidAgain) {
   EXPECT_LE(ParseInt(game.Text("txtRewardCoinValue")), SimAutoReward::Accrued(rate, 10).coinsValue);
 }
 
+TEST_F(Campaign, AClockTurnedBackOrForwardPaysTheIdleRewardOnlyForTheTimeThatPassed) {
+  SkipBattles(31);
+  const std::string rate = DBBattleInfo::GetBattleFromBattleId(31).auto_reward_value;
+  const double start = *game.options.device.now;
+  constexpr double kHours = 3 * 3600;
+  // What a claim with the clock at that moment adds to the coins, the food and the experience.
+  const auto claimAt = [&](double now) {
+    game.Quit();
+    game.options.device.now = now;
+    game.Relaunch().Wait(4.5);
+    Open(Panel::OVN);
+    const std::array before{Balance(1), Balance(2), App().userInfo.experience};
+    game.Tap("btnClaim");
+    EXPECT_EQ(game.Text("txtRewardFoodValue"), "0");
+    return std::array{Balance(1) - before[0], Balance(2) - before[1], App().userInfo.experience - before[2]};
+  };
+  const auto worth = [&](int seconds) {
+    const RPGRewardData reward = SimAutoReward::Accrued(rate, seconds);
+    return std::array{reward.coinsValue, reward.foodsValue, reward.xpValue};
+  };
+  const auto claimedAt = [] { return Prefs().GetInt("battleClaimTimeStamp"); };
+
+  // Never claimed: three hours' worth.
+  EXPECT_EQ(claimAt(start), worth(10800));
+  const int first = claimedAt();
+  // Three hours back pays nothing and leaves the claim where it was, so the true time pays the two minutes since it.
+  EXPECT_EQ(claimAt(start + 60 - kHours), worth(0));
+  EXPECT_EQ(claimedAt(), first);
+  const auto caughtUp = claimAt(start + 120);
+  EXPECT_EQ(caughtUp, worth(claimedAt() - first));
+  EXPECT_LT(claimedAt() - first, 130);
+
+  // Three hours forward pays them ahead of time, and the true time then pays nothing until it has caught up.
+  EXPECT_EQ(claimAt(start + 180 + kHours), worth(10800));
+  const int ahead = claimedAt();
+  EXPECT_EQ(claimAt(start + 240), worth(0));
+  EXPECT_EQ(claimedAt(), ahead);
+  const auto pastIt = claimAt(start + 300 + kHours);
+  EXPECT_EQ(pastIt, worth(claimedAt() - ahead));
+  EXPECT_LT(claimedAt() - ahead, 130);
+  EXPECT_EQ(Prefs().GetInt("autoRewardClaimCountKey"), 4);
+}
+
 TEST_F(Campaign, TheHubsCountersCountUpAsTheIdleRewardLandsInThem) {
   Prefs().SetInt("battleClaimTimeStamp", AppDelegate::GetTime() - 10);
   SkipBattles(12);

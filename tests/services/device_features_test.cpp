@@ -41,6 +41,24 @@ TEST_F(Reminders, EachMoveToTheBackgroundPlansThemAnew) {
                         "30004", "icon_large_0", ""));
 }
 
+TEST_F(Reminders, AClockTurnedForwardAndBackLeavesOneOfEachPlannedFromTheLastStart) {
+  LaunchToStartScreen();
+  const double start = *game.options.device.now;
+  game.Quit();
+  // Two days on, the first day's is due as the game opens; once it has loaded, the game takes it back and plans anew.
+  game.options.device.now = start + 2 * kDay;
+  Launch();
+  EXPECT_THAT(TheDevice().Notifications().Displayed(), ElementsAre(Field(&platform::Notification::id, 30004)));
+  game.Wait(4.5);
+  EXPECT_THAT(TheDevice().Notifications().Displayed(), IsEmpty());
+
+  game.Quit();
+  game.options.device.now = start + 3600;
+  LaunchToStartScreen();
+  EXPECT_THAT(TheDevice().Notifications().Displayed(), IsEmpty());
+  EXPECT_THAT(Plan(), ElementsAre(Pair(30004, AllOf(Gt(kDay - 5), Le(kDay))), Key(30005), Key(30006), Key(30007)));
+}
+
 TEST_F(Reminders, TheRemoteSwitchesChooseThemAndAWordInTheListIsSkipped) {
   LaunchToStartScreen({.remote = {{"LocalNotificationEnabled", "0"}}});
   game.TheGame().SetInBackground(true);

@@ -87,6 +87,28 @@ class TimeZone {
   std::optional<std::string> before;
 };
 
+TEST_F(StartUp, AClockTurnedBackOrForwardLogsEachDayOnce) {
+  const TimeZone utc("UTC0");
+  const double firstOpen = 19'675.5 * kDay;
+  // Days after the first open at each launch, and the day event that it logs.
+  const std::initializer_list<std::pair<double, const char*>> launches{
+      {0, "retentionDay00"}, {2, "retentionDay02"}, {1, nullptr},   {2.1, nullptr},        {3, "retentionDay03"},
+      {6, "retentionDay06"}, {4, nullptr},          {6.1, nullptr}, {7, "retentionDay07"}, {-1, nullptr}};
+  for (const auto& [days, event] : launches) {
+    game.options.device.now = firstOpen + days * kDay;
+    Launch();
+    game.Wait(0.1);
+    const Names logged = TakeEvents();
+    const auto logs =
+        std::ranges::count_if(logged, [](const std::string& name) { return name.starts_with("retention"); });
+    EXPECT_EQ(logs, event ? 1 : 0) << days;
+    if (event) {
+      EXPECT_THAT(logged, Contains(event)) << days;
+    }
+    game.Quit();
+  }
+}
+
 TEST_F(StartUp, RetentionCountsTheDaysOfTheDevicesCalendarInEveryTimeZone) {
   // Local times on 14 and 15 November 2023, and the day events that their launches log.
   constexpr double kTokyoFive = 1'699'992'000, kLosAngelesSix = 1'700'013'600;

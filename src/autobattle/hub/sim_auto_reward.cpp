@@ -105,22 +105,28 @@ void SimAutoReward::updateReward() {
 
 void SimAutoReward::ClaimCallback() {
   const int now = AppDelegate::GetTime();
+  // A clock set back before the last claim has gathered nothing, and such a claim stores nothing: were its moment kept,
+  // the time back to the last claim would be paid a second time once the clock is right again.
+  const bool isClockBehind = now < LastClaimTime();
+  if (isClockBehind) rewardData = {};
   const RPGRewardData paid = rewardData;
   const ResourcesData& wallet = ResourcesData::sharedManager();
   const int coins = wallet.AmountOfResources(ResourceIndex::coinsIndex);
   const int foods = wallet.AmountOfResources(ResourceIndex::foodsIndex);
-  {
-    const Transaction transaction;
-    ResourcesData::sharedManager().AddCoins(rewardData.coinsValue, true, kClaimTimeKey, now);
-    ResourcesData::sharedManager().AddResource(ResourceIndex::foodsIndex, rewardData.foodsValue, true);
-    DBUserInfo& user = AppDelegate::sharedManager().userInfo;
-    user.experience = SaturatingAdd(user.experience, rewardData.xpValue);
-    user.UpdateDatabase(true);
+  if (!isClockBehind) {
+    {
+      const Transaction transaction;
+      ResourcesData::sharedManager().AddCoins(rewardData.coinsValue, true, kClaimTimeKey, now);
+      ResourcesData::sharedManager().AddResource(ResourceIndex::foodsIndex, rewardData.foodsValue, true);
+      DBUserInfo& user = AppDelegate::sharedManager().userInfo;
+      user.experience = SaturatingAdd(user.experience, rewardData.xpValue);
+      user.UpdateDatabase(true);
+    }
+    Prefs().SetInt(kClaimTimeKey, now);
+    Prefs().SetInt(kClaimCountKey, SaturatingAdd(Prefs().GetInt(kClaimCountKey, 0), 1));
   }
-  Prefs().SetInt(kClaimTimeKey, now);
   updateReward();
   btnClaim->SetActive(false);
-  Prefs().SetInt(kClaimCountKey, SaturatingAdd(Prefs().GetInt(kClaimCountKey, 0), 1));
 
   PlaySound(SoundManager::Clip("rewardProgressDone"));
   // The hub's counters count up as the icons land, and are refreshed once the last has.

@@ -70,7 +70,8 @@ void FirebaseManager::InitializeFirebase() {
 }
 
 void FirebaseManager::SetGameRetentionData() const {
-  if (Prefs().GetInt(kLastRetentionKey) != 0 && DaysSince(kLastRetentionKey) == 0) return;
+  // Once a day, and not again for a day that a clock set back returns to: the day of the last event stays the last.
+  if (Prefs().GetInt(kLastRetentionKey) != 0 && DaysSince(kLastRetentionKey) <= 0) return;
 
   if (!Prefs().HasKey(kFirstOpenKey)) Prefs().SetInt(kFirstOpenKey, AppDelegate::GetTime());
   // A clock set back before the first open counts as its day.
