@@ -80,8 +80,11 @@ Routine MiniGameResultPanel::GiveRewardDoubleAndClosePanelSequence(bool rewarden
   // All that the match pays is the figure on the button: what the opening paid, and the rest now. A failed advert pays
   // no more than declining. The balance counter goes on from the balance and counts the payment up.
   const int amount = rewardenabled ? std::max(coinX2 - coin, 0) : 0;
-  if (amount > 0) Pay(amount, 7, btnNext->object, {});
-  co_await Seconds(1.8f);
+  // With nothing to pay, it leaves as declining does, rather than standing still.
+  if (amount > 0) {
+    Pay(amount, 7, btnNext->object, {});
+    co_await Seconds(1.8f);
+  }
   CrossCallBack();
 }
 
