@@ -1,5 +1,7 @@
 #include "arena/hud/gulpfin_rankings.h"
 #include "arena/match/map_manager.h"
+#include "arena/prey/boat.h"
+#include "arena/prey/prey_templates.h"
 #include "arena/result/spin_meter_level_complete.h"
 #include "arena_test.h"
 #include "engine/ui/canvas.h"
@@ -41,6 +43,26 @@ TEST_F(Arena, TheLowestMatchLengthEndsTheMatchAtOnceInsteadOfWrappingAround) {
   LaunchToStartScreen({.remote = {{"GamePlayTime", "-2147483648"}}});
   game.Tap("btnPlayMultiple");
   EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnNext"); }, 15));
+}
+
+// Rams score but pay nothing, so a match with a boat rammed scores more than it paid; the total is what it paid.
+TEST_F(Arena, TheTotalRewardIsWhatTheMatchPaidAndTheRammedBoatsAreLeftToTheScore) {
+  StartEmptyMatch(GameMode::UpperWater);
+  const int coins = game.Coins();
+  const Ref<Boat> boat =
+      Instantiate(SmallBoatTemplate(), Shark().object.Position() + Vec3(0, 0, 10), Euler(0, 90, 0)).Require<Boat>();
+  boat->speed = 0;
+  ASSERT_TRUE(game.WaitUntil([&] { return !boat->object.IsActive(); }, 5));
+  for (int human = 0; human < 4; ++human) {
+    Instantiate(HumanTemplates()[0], Shark().visuals->Find("mouth")->Position(), kNoRotation);
+    game.Wait(0.6);
+  }
+  const int score = Shark().score;
+  RunOutTheClock();
+  const int paid = game.Coins() - coins;
+  ASSERT_GE(paid, 4);
+  EXPECT_EQ(score, paid + 3);
+  EXPECT_EQ(game.Text("txtTotalReward"), "TOTAL REWARD + " + std::to_string(paid));
 }
 
 TEST_F(Arena, TheSpinMeterPaysWhatItShowedAtTheTap) {

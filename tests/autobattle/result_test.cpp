@@ -25,7 +25,7 @@ TEST(Reward, LosesItsBucks) {
   EXPECT_EQ(FightDragonAuto::RemoveBucksFromReward("3,5"), "");
 }
 
-TEST_F(Result, AWinPaysCoinsAndFoodAndUnlocksTheNextBattle) {
+TEST_F(Result, AWinPaysCoinsFoodAndExperienceAndUnlocksTheNextBattle) {
   const int coins = Balance(1), foods = Balance(2), bucks = Balance(3), experience = App().userInfo.experience;
   const RPGRewardData reward = RewardOf(5);
   ASSERT_GT(reward.bucksValue, 0);
@@ -57,7 +57,8 @@ TEST_F(Result, AWinPaysCoinsAndFoodAndUnlocksTheNextBattle) {
   EXPECT_EQ(Balance(1), coins + reward.coinsValue);
   EXPECT_EQ(Balance(2), foods + reward.foodsValue);
   EXPECT_EQ(Balance(3), bucks);
-  EXPECT_EQ(App().userInfo.experience, experience);
+  // The experience that the row shows is the player's, as the idle reward's is; the level is the campaign's.
+  EXPECT_EQ(App().userInfo.experience, experience + reward.xpValue);
   EXPECT_EQ(App().userInfo.level, 6);
   EXPECT_EQ(MapData::GetCurrentMapData(true)->battleId, 6);
   EXPECT_GT(MapData::GetCurrentMapData(true)->myBattle->last_time_collect, 0);
@@ -74,6 +75,7 @@ TEST_F(Result, AMapsLastBattleOpensTheNextMap) {
 
 TEST_F(Result, TheRewardAndTheProgressAreStoredTogetherOrNotAtAll) {
   const int coins = game.Coins();
+  const int experience = App().userInfo.experience;
   DatabaseManager::sharedManager().databaseDocument().exec(
       "CREATE TEMP TRIGGER refusal BEFORE UPDATE ON my_battle WHEN new.battleid = 2 "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -83,6 +85,7 @@ TEST_F(Result, TheRewardAndTheProgressAreStoredTogetherOrNotAtAll) {
 
   game.Relaunch();
   EXPECT_EQ(game.Coins(), coins);
+  EXPECT_EQ(App().userInfo.experience, experience);
   EXPECT_EQ(MapData::GetCurrentMapData(true)->battleId, 1);
 }
 

@@ -1,3 +1,5 @@
+#include "core/delimited_text.h"
+#include "engine/scene/levels.h"
 #include "habitat/coins/resource_claim_animation.h"
 #include "habitat/coins/resource_manager.h"
 #include "habitat/extras/coin_booster_ad_reward.h"
@@ -40,6 +42,47 @@ TEST_F(Extras, TheBoosterDoublesFeedingsUntilItsTimeIsUp) {
   EXPECT_EQ(game.Coins(), 40);
   EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnAdReward"); }, 60));
   EXPECT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 1);
+}
+
+// The boost that an advert paid for lasts its time wherever the player spends it, and is not offered again meanwhile.
+TEST_F(Extras, APaidBoostGoesOnAfterATripHomeAndALaunchAndIsOfferedAgainOnlyOnceItEnds) {
+  Enter(0, {.remote = {{"CoinBoosterModifier", "1,2"}}});
+  Boost();
+  const auto secondsShown = [&] {
+    const std::string shown = game.Text("txtTimer");
+    return shown.size() == 5 ? ParseInt(shown.substr(0, 2)) * 60 + ParseInt(shown.substr(3)) : -1;
+  };
+  EXPECT_EQ(secondsShown(), 119);
+  game.Wait(10);
+  Levels::Load(0);
+  game.Wait(20);
+
+  LoadLevel();
+  EXPECT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 2);
+  EXPECT_NEAR(secondsShown(), 119 - 30, 1);
+  game.Wait(6);
+  EXPECT_FALSE(game.CanTap("btnAdReward"));
+  FeedTheFirstShark();
+  game.Wait(2.2);
+  PickUpAllCoins();
+  EXPECT_EQ(game.Coins(), 40);
+
+  const int left = secondsShown();
+  game.Relaunch();
+  LoadLevel();
+  EXPECT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 2);
+  EXPECT_NEAR(secondsShown(), left, 1);
+  EXPECT_FALSE(game.WaitUntil([&] { return game.CanTap("btnAdReward"); }, left - 2));
+  EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnAdReward"); }, 4));
+  EXPECT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 1);
+
+  // Spent, it stays spent.
+  Levels::Load(0);
+  game.Wait(1);
+  LoadLevel();
+  EXPECT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 1);
+  EXPECT_FALSE(game.CanTap("btnAdReward"));
+  EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnAdReward"); }, 6));
 }
 
 TEST_F(Extras, ABoosterSettingThatIsNotTwoNumbersMeansFiveMinutes) {

@@ -49,14 +49,32 @@ TEST_F(ResultPanelTest, DecliningIsOfferedAfterThreeSecondsAndPaysTheCatch) {
   EXPECT_EQ(Paid(), 17);
 }
 
-TEST_F(ResultPanelTest, AnAdvertPaysTwiceMoreAndAFailedOneOnceMore) {
-  for (const auto& [ending, paid] : {std::pair{Ending::Reward, 30}, {Ending::Skip, 20}}) {
-    EndGulpfin(Gulpfin::ResultType::Win, 10, kWithAdverts);
-    TheDevice().Adverts().Script(ending);
+// The button says what the match pays in all with the advert; a failed advert pays what declining pays.
+TEST_F(ResultPanelTest, AWatchedAdvertPaysTheFigureOnTheButtonAndAFailedOneNoMoreThanDeclining) {
+  struct Case {
+    bool isReefbite;
+    Ending ending;
+    int paid;
+  };
+  for (const Case& each : {Case{false, Ending::Reward, 20},
+                           {false, Ending::Skip, 10},
+                           {true, Ending::Reward, 20},
+                           {true, Ending::Skip, 10}}) {
+    // The network's own adverts, and never the house's in their place.
+    const Scenario scenario{.remote = {{"ForcedCrossPromoIndices", "99"}}, .settings = {{"advertNetwork", "local"}}};
+    each.isReefbite ? EndReefbite(ResultType::KilledInAction, 10, scenario)
+                    : EndGulpfin(Gulpfin::ResultType::Win, 10, scenario);
+    EXPECT_EQ(game.Text("txtRewardValueX2"), "20");
+    game.Wait(1.5);
+    TheDevice().Adverts().Script(each.ending);
     game.Tap("btnNext");
     EXPECT_FALSE(game.CanTap("btnNext"));
+    game.Wait(0.5);
+    // Coins fly only for what is paid.
+    EXPECT_EQ(game.Find("resourceSprite").empty(), each.ending != Ending::Reward);
     EXPECT_TRUE(Leaves("0"));
-    EXPECT_EQ(Paid(), paid);
+    EXPECT_EQ(Paid(), each.paid) << each.isReefbite << static_cast<int>(each.ending);
+    game.Quit();
   }
 }
 
@@ -110,6 +128,37 @@ TEST_F(ResultPanelTest, TheKeyBoardComesOverAVictoryThatGivesWayToItAndComesBack
   EXPECT_TRUE(game.CanTap("btnNext"));
 }
 
+// The chests pay into the wallet behind the victory; when the board closes, the balance shows them, and the advert's
+// coins count on from there.
+TEST_F(ResultPanelTest, AfterTheKeyBoardTheBalanceShowsWhatTheChestsPaidAndCountsOnFromIt) {
+  LaunchToStartScreen(kWithAdverts);
+  PGBoard::setUnlockedKeysAmount(3);
+  EndGulpfin(Gulpfin::ResultType::Win, 5);
+  ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(PGBoard::Instance); }, 5));
+  const int afterCatch = game.Coins();
+  for (int chest = 0; chest < 3; ++chest) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.TryTap("PGBoard/" + std::to_string(chest)); }, 5)) << chest;
+  }
+  game.TapWhenReady("crossBtn", 10);
+  ASSERT_GT(game.Coins(), afterCatch);
+  game.Wait(0.1);
+  EXPECT_EQ(ParseInt(game.Text("txtResource")), game.Coins());
+
+  const int beforeAdvert = game.Coins();
+  TheDevice().Adverts().Script(Ending::Reward);
+  game.Tap("btnNext");
+  std::vector<int> shown;
+  for (int frame = 0; frame < 120 && Levels::Current() != "0"; ++frame) {
+    const int now = ParseInt(game.Text("txtResource"));
+    if (shown.empty() || now != shown.back()) shown.push_back(now);
+    game.RunFrame();
+  }
+  EXPECT_EQ(shown.front(), beforeAdvert);
+  EXPECT_EQ(shown.back(), beforeAdvert + 5);
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_EQ(game.Coins(), beforeAdvert + 5);
+}
+
 TEST_F(ResultPanelTest, OnlyReefbitesPanelsTickAndItsCoinsLandOnTheBalance) {
   for (const bool isReefbite : {false, true}) {
     isReefbite ? EndReefbite(ResultType::KilledInAction, 9) : EndGulpfin(Gulpfin::ResultType::Lose, 9);
@@ -134,7 +183,8 @@ TEST_F(ResultPanelTest, OnlyReefbitesPanelsTickAndItsCoinsLandOnTheBalance) {
   }
 }
 
-TEST_F(ResultPanelTest, ReefbiteRoundsHalvesToEvenAndLeavesToGulpfinAfterTheInterstitial) {
+// Declining on Reefbite's panels, STARVED! among them, leads home to the start screen, and the quest step is kept.
+TEST_F(ResultPanelTest, ReefbiteRoundsHalvesToEvenAndLeadsHomeAfterTheInterstitial) {
   struct Case {
     ResultType result;
     float score;
@@ -147,14 +197,17 @@ TEST_F(ResultPanelTest, ReefbiteRoundsHalvesToEvenAndLeavesToGulpfinAfterTheInte
     EndReefbite(each.result, each.score, kWithAdverts);
     const int progress = ScoreQuestProgress();
     EXPECT_EQ(game.Text("txtRewardValue"), each.shown);
+    EXPECT_EQ(game.Sees("STARVED!"), each.result == ResultType::KilledInAction);
 
     game.TapWhenReady("btnNoThanks");
     game.Wait(0.5);
     EXPECT_EQ(Levels::Current(), Reefbite2::kLevel);
     WatchAdvert();
-    EXPECT_TRUE(Leaves(Gulpfin::kLevel));
+    EXPECT_TRUE(Leaves("0"));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("btnPlayMultiple"); }, 5));
     EXPECT_EQ(Paid(), each.paid);
     EXPECT_EQ(ScoreQuestProgress() - progress, each.questSteps);
+    game.Quit();
   }
 }
 
@@ -181,6 +234,6 @@ TEST_F(ResultPanelTest, TheBalanceCounterOnlyEverCountsUpToTheWallet) {
   watch(3);
 
   EXPECT_EQ(shown.front(), coinsBefore);
-  EXPECT_EQ(shown.back(), coinsBefore + 3 * 2);
+  EXPECT_EQ(shown.back(), coinsBefore + 2 * 2);
   EXPECT_TRUE(std::ranges::is_sorted(shown));
 }

@@ -58,7 +58,8 @@ void PanelGameOver::AssignMyValues(int type) {
   }
   ShowRanking();
 
-  coin = GameManager::Instance->PlayerShark().score;
+  // What the match paid, not its score, which also counts the boats rammed.
+  coin = GameManager::Instance->PlayerShark().matchCoins;
   txtRewardValue->text = std::to_string(kPlainReward);
   txtRewardedValueB->text = "+" + std::to_string(kPlainReward);
   Marlo::IDFAAccessController::AskIDFAAccessAtLevel(Prefs().GetInt("TotalGameCount", 2) - 1);

@@ -76,6 +76,7 @@ class PanelGameOver : public Component {
   bool isOfferHeld = false;
 
   int gameStatus = 0;
+  /// The coins that the match paid.
   int coin = 0;
   /// Layout B.
   bool TagGameOver = false;

@@ -33,7 +33,10 @@ class PlayerController : public Component {
   float speed = 0;
   float scale = 1;
   int level = 1;
+  /// Also counts rams, which pay nothing.
   int score = 0;
+  /// The player's: the coins that the match has paid, for its prey and the slide's landing.
+  int matchCoins = 0;
   /// The prey that the player has eaten, in either mode.
   int humanKillCount = 0;
   bool isDashing = false;

@@ -75,7 +75,10 @@ void PlayerController::AddScore(int amount) {
   const bool isAboveWater = GameManager::Instance->IsAboveWater();
   if (isAboveWater || ++_scoreForFishVersion % kFishPerPoint == 0) {
     score += amount;
-    if (IsHuman()) Hud().UpdateResourceText(amount);
+    if (IsHuman()) {
+      matchCoins += amount;
+      Hud().UpdateResourceText(amount);
+    }
   }
 
   const int fish = _scoreForFishVersion;

@@ -66,6 +66,7 @@ void FatLadyFly::Fly() {
   sounds.PlaySFX(sounds.GetRandomFemalePanicSFX());
   bonusCoins = landing->BonusCoins(shark.humanKillCount);
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, bonusCoins, true);
+  shark.matchCoins += bonusCoins;
   SignOf(*landing)->SetActive(true);
   tween::Jump(object, finishBoxs[landing->box]->Position() + kUp * landing->height, 30, 1, 2.5f);
 }

@@ -6,6 +6,7 @@
 #include "core/store_panel.h"
 #include "data/app_delegate.h"
 #include "data/database/transaction.h"
+#include "data/player/resource_list.h"
 #include "data/player/resources_data.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
@@ -88,7 +89,18 @@ void FightWinLoose::AssignValues(FightDragonAuto& _fightDragonAuto, bool _isWin)
 
 void FightWinLoose::ClaimReward() {
   resourcesRewardAmount = fightDragonAuto->ResourcesRewardAmount();
-  if (!resourcesRewardAmount.empty()) ResourcesData::sharedManager().AddResource(resourcesRewardAmount);
+  if (resourcesRewardAmount.empty()) return;
+
+  ResourcesData::sharedManager().AddResource(resourcesRewardAmount);
+  // The wallet keeps no experience: like the idle reward's, it goes to the player's record, which the row promises.
+  int64_t experience = 0;
+  for (const auto [id, amount] : RPGRewardData::ResourceReward(resourcesRewardAmount)) {
+    if (id == ResourceIndex::xpIndex) experience += amount;
+  }
+  if (experience == 0) return;
+  DBUserInfo& user = AppDelegate::sharedManager().userInfo;
+  user.experience = SaturatingAdd(user.experience, experience);
+  user.UpdateDatabase(true);
 }
 
 std::optional<int> FightWinLoose::updateBattleCampaign() {

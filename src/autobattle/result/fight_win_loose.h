@@ -41,6 +41,7 @@ class FightWinLoose : public Component {
  private:
   void Start() override;
 
+  /// Credits the reward, its experience to the player's record.
   void ClaimReward();
   /// Answers the position on the map of the battle that it unlocked; none when the map is finished.
   std::optional<int> updateBattleCampaign();

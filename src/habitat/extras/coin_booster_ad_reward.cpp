@@ -2,13 +2,19 @@
 
 #include "core/delimited_text.h"
 #include "core/tag_manager.h"
+#include "data/app_delegate.h"
+#include "data/player/resource_list.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/engine.h"
 #include "services/adverts/ad_viewer.h"
 #include "shell/sound/sound_manager.h"
 
 namespace _Emberwood::Scripts {
 
 namespace {
+
+/// The Unix second at which a paid boost ends; it stays paid for across visits and launches.
+constexpr std::string_view kBoostEndKey = "CoinBoosterEndTime";
 
 struct BoosterSetting {
   bool isEnabled = true;
@@ -50,7 +56,22 @@ void CoinBoosterAdReward::Start() {
   }
   _delayTime = setting.minutes * 60;
   Init();
+  if (const int left = BoostLeft(); left > 0) return Boost(left);
   StartRoutine(WaitForNextReward(5));
+}
+
+int CoinBoosterAdReward::BoostLeft() const {
+  if (!Prefs().HasKey(kBoostEndKey)) return 0;
+  // A clock turned back makes no boost longer than one.
+  const int64_t left = int64_t{Prefs().GetInt(kBoostEndKey)} - AppDelegate::GetTime();
+  return static_cast<int>(std::clamp<int64_t>(left, 0, _delayTime));
+}
+
+void CoinBoosterAdReward::Boost(int seconds) {
+  CoinBoosterMultiplier() = 2;
+  btnAdReward->object.SetActive(false);
+  _timer->SetActive(true);
+  StartRoutine(WaitForNextReward(seconds));
 }
 
 void CoinBoosterAdReward::Init() {
@@ -65,6 +86,7 @@ Routine CoinBoosterAdReward::WaitForNextReward(int delay) {
     ShowTime(--delay);
     co_await Seconds(1);
   }
+  Prefs().DeleteKey(kBoostEndKey);
   Init();
   btnAdReward->object.SetActive(true);
 }
@@ -76,11 +98,9 @@ void CoinBoosterAdReward::ShowTime(int seconds) {
 void CoinBoosterAdReward::OnCompleteCallBack(bool success) {
   if (!success) return;
 
-  CoinBoosterMultiplier() = 2;
-  btnAdReward->object.SetActive(false);
-  _timer->SetActive(true);
+  Prefs().SetInt(kBoostEndKey, SaturatingAdd(AppDelegate::GetTime(), _delayTime));
   FlyHint();
-  StartRoutine(WaitForNextReward(_delayTime));
+  Boost(_delayTime);
 }
 
 void CoinBoosterAdReward::FlyHint() {

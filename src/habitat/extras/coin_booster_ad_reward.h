@@ -25,13 +25,17 @@ class CoinBoosterAdReward : public AdReward {
   /// Flies into the countdown when a boost begins.
   Ref<Text> _txtTimerHint;
 
-  /// It outlives the level; the next visit's booster resets it.
+  /// It outlives the level; the next visit's booster resets it, unless the boost that was paid for still runs.
   static int& CoinBoosterMultiplier();
 
  private:
   void Start() override;
   void OnCompleteCallBack(bool success) override;
   void Init();
+  /// The whole seconds that are left of a boost paid for earlier; 0 when none runs.
+  int BoostLeft() const;
+  /// Doubles feedings and counts down from `seconds`.
+  void Boost(int seconds);
   Routine WaitForNextReward(int delay);
   void ShowTime(int seconds);
   void FlyHint();

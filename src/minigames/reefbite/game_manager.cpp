@@ -65,7 +65,8 @@ void GameManager::GameOver() {
 
 void GameManager::ReloadScene() { Levels::Load(Levels::Current()); }
 
-void GameManager::GoTOHome() { Levels::Load(Gulpfin::kLevel); }
+// Home, to the start screen that the mode is entered from.
+void GameManager::GoTOHome() { Levels::Load(0); }
 
 int GameManager::getBreachTotalGameCount() { return Prefs().GetInt(kMatchesKey, Constants::BreachLevelStartNo); }
 

@@ -56,6 +56,7 @@ class GameManager : public Component {
   /// The hunter has won: the level starts afresh in three seconds, and nothing is counted.
   void GameOver();
   static void ReloadScene();
+  /// Loads level 0.
   static void GoTOHome();
 
   static int getBreachTotalGameCount();

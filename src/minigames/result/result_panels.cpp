@@ -26,6 +26,7 @@ void MiniGameResultPanel::Start() {
   if (const std::optional<float> score = Score()) {
     // A half goes to the even neighbour.
     coin = static_cast<int>(std::nearbyint(*score));
+    coinX2 = static_cast<int>(std::nearbyint(2 * *score));
     txtRewardValue->text = fmt::format("{}", *score);
     txtRewardValueX2->text = fmt::format("{}", 2 * *score);
     ShowBalance();
@@ -35,7 +36,10 @@ void MiniGameResultPanel::Start() {
   Marlo::RateGame::Instance().RateGameIfEligibleAtDelay(1);
 }
 
-void MiniGameResultPanel::ShowBalance() { txtResource->text = StorePanel::GetStringFromValue(ResourcesData::Coins()); }
+void MiniGameResultPanel::ShowBalance() {
+  if (ResourceClaimAnimation::Instance && ResourceClaimAnimation::Instance->IsCounting(txtResource->object)) return;
+  txtResource->text = StorePanel::GetStringFromValue(ResourcesData::Coins());
+}
 
 void MiniGameResultPanel::GiveAcquiredReward() {
   Pay(coin, coin, txtRewardValue->object, Guarded([this] { OnCoinsLanded(); }));
@@ -73,10 +77,14 @@ void MiniGameResultPanel::GiverRewardDoubleAndClosePanel(bool rewardenabled) {
 }
 
 Routine MiniGameResultPanel::GiveRewardDoubleAndClosePanelSequence(bool rewardenabled) {
-  // The balance counter goes on from the balance and counts the payment up; it never shows the payment itself.
-  const int amount = rewardenabled ? 2 * coin : coin;
-  Pay(amount, 7, btnNext->object, {});
-  co_await Seconds(1.8f);
+  // All that the match pays is the figure on the button: what the opening paid, and the rest now. A failed advert pays
+  // no more than declining. The balance counter goes on from the balance and counts the payment up.
+  const int amount = rewardenabled ? std::max(coinX2 - coin, 0) : 0;
+  // With nothing to pay, it leaves as declining does, rather than standing still.
+  if (amount > 0) {
+    Pay(amount, 7, btnNext->object, {});
+    co_await Seconds(1.8f);
+  }
   CrossCallBack();
 }
 
@@ -100,8 +108,12 @@ void GF_PanelVictory::LoadPgBoard() {
     PgBoardLoader::Instance().GetPgBoard(object);
     // The victory gives way while the board's sea comes over it, and springs back when the board closes.
     for (Object* part : {&*dialog, txtResource->object.Parent()}) kit::PopOut(*part);
+    // The board has paid its chests into the wallet meanwhile.
     Listen(PGBoard::onOpenClose, [this](bool isOpen) {
-      if (!isOpen) dialog->SetActive(true), txtResource->object.Parent()->SetActive(true);
+      if (isOpen) return;
+      dialog->SetActive(true);
+      txtResource->object.Parent()->SetActive(true);
+      ShowBalance();
     });
   }
   ShowBalance();

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 
-/// Closes a mini-game match: it pays the coins at once, offers to pay them again twice over for an advert, and leaves.
+/// Closes a mini-game match: it pays the coins at once, offers to make them twice as many for an advert, and leaves.
 class MiniGameResultPanel : public Component {
  public:
   /// Starts the advert.
@@ -21,11 +21,13 @@ class MiniGameResultPanel : public Component {
   /// The panel's board, with its title, reward and buttons.
   Ref<Object> dialog;
   int coin = 0;
+  /// What the match pays in all with the advert: the figure of `txtRewardValueX2`.
+  int coinX2 = 0;
 
   void OnClickNext();
   void OnClickNoThanks();
   void GiveAcquiredReward();
-  /// A failed advert still pays the coins once more.
+  /// A watched advert pays what makes the coins twice as many; a failed one pays nothing more.
   void GiverRewardDoubleAndClosePanel(bool rewardenabled);
   void InsterstatialCrossCallback(bool /*result*/) { CrossCallBack(); }
   /// Leaves the level.
@@ -88,7 +90,7 @@ class GF_PanelLevelFailed : public ResultPanel {
 
 namespace Reefbite2 {
 
-/// Pays the score, and leaves to Gulpfin.
+/// Pays the score, and leaves to the start screen.
 class ResultPanel : public MiniGameResultPanel {
  public:
   void CrossCallBack() override;
