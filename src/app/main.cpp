@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
   std::string size = "540x960";
   CLI::App command("Tidecrown, a game about sharks. The mouse is your finger.", "tidecrown");
   command.set_version_flag("--version", fmt::format("{} {}", Application::productName, Application::Version()));
-  command.add_option("--data-dir", dataFolder, "Where progress is kept")->capture_default_str();
-  command.add_option("--window", size, "The window's size, WIDTHxHEIGHT")
+  command.add_option("--data-dir", dataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+  command.add_option("--window", size, "The window's size")
+      ->type_name("WIDTHxHEIGHT")
       ->capture_default_str()
       ->check([](const std::string& text) {
         return platform::WindowSize::Parse(text) ? "" : "expected a size such as 540x960";

@@ -32,4 +32,21 @@ TEST_F(AudioTest, AMissingSoundIsReportedOnceAndPlaysAsSilence) {
   EXPECT_THAT(TakeMissing(), testing::ElementsAre("Sounds/none"));
 }
 
+TEST_F(AudioTest, WithoutASoundCardTheGameAloneSaysSoInOneLine) {
+  // A card that no machine has, so that the sound library fails as it does on a machine without any.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CARD", "TidecrownHasNoSuchCard", 1);
+  unsetenv("TIDECROWN_DEBUG");
+  testing::internal::CaptureStderr();
+  Audio::OpenDevice();
+  const std::string said = testing::internal::GetCapturedStderr();
+  unsetenv("ALSA_CARD");
+  unsetenv("SDL_AUDIODRIVER");
+
+  EXPECT_EQ(said, "warning: there is no sound device; playing silently\n");
+  auto& source = Object::Create("source").Add<AudioSource>();
+  source.PlayOneShot(Resources::LoadSound("Sounds/Main/PlayButton"));
+  EXPECT_TRUE(source.IsPlaying());
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/audio/audio_source.h"
@@ -37,6 +40,21 @@ std::optional<float> OggSeconds(std::string_view bytes) {
   return static_cast<float>(samples) / rate;
 }
 
+/// The sound library writes its own lines to standard error when it finds no card, before SDL answers that there is no
+/// device; the game says that in one line of its own, so the library's go to the debug log.
+void LogSoundLibraryLine(const char* file, int line, const char* function, int error, const char* format, ...) {
+  if (!platform::ShowsDebugLines()) return;
+
+  std::array<char, 512> said{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(said.data(), said.size(), format, arguments);
+  va_end(arguments);
+  platform::WriteLog(platform::Severity::Debug,
+                     fmt::format("ALSA lib {}:{}:({}) {}{}{}", file, line, function, said.data(), error ? ": " : "",
+                                 error ? snd_strerror(error) : ""));
+}
+
 }  // namespace
 
 Mixer::Mixer() {
@@ -54,12 +72,16 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Open() {
-  isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  snd_lib_error_set_handler(LogSoundLibraryLine);
+  const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  isOpen = hasAudio && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   if (isOpen) {
     Mix_AllocateChannels(voices.size());
-  } else {
-    platform::WriteLog(platform::Severity::Warning, "there is no sound device; playing silently");
+    return;
   }
+  // Else SDL would go on looking for a device every second.
+  if (hasAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  platform::WriteLog(platform::Severity::Warning, "there is no sound device; playing silently");
 }
 
 SoundRef Mixer::Load(std::string_view path) {
