@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
   bool isOffline = false;
 
   CLI::App command("Plays Tidecrown without a window: a command a line in, a line of JSON out.", "playtest");
-  command.add_option("--data-dir", dataFolder, "Where progress is kept")->required();
-  command.add_option("--seed", driver.options.seed, "Of the random numbers");
-  command.add_option("--now", now, "The wall clock at launch, in Unix seconds");
-  command.add_option("--window", size, "WIDTHxHEIGHT");
-  command.add_option("--language", language, "The device language's English name");
+  command.add_option("--data-dir", dataFolder, "Where progress is kept")->type_name("DIR")->required();
+  command.add_option("--seed", driver.options.seed, "Of the random numbers")->type_name("N");
+  command.add_option("--now", now, "The wall clock at launch")->type_name("UNIX_SECONDS");
+  command.add_option("--window", size, "The window's size")->type_name("WIDTHxHEIGHT")->capture_default_str();
+  command.add_option("--language", language, "The device language's English name")->type_name("LANGUAGE");
   command.add_flag("--offline", isOffline, "The device has no network");
-  command.add_option("--pref", preferences, "KEY=VALUE, stored before the launch");
+  command.add_option("--pref", preferences, "Stored before the launch")->type_name("KEY=VALUE");
   command.add_flag("--render", driver.drawsEveryFrame, "Draw every frame");
   try {
     command.parse(argc, argv);

@@ -155,15 +155,15 @@ int main(int argc, char** argv) {
 
   CLI::App command("Wears Tidecrown out, without a window. Ends with status 1 when something gave way.", "soak");
   command.require_subcommand(1)->fallthrough();
-  command.add_option("--folder", folder, "Where the saves and the pictures of faults go")->required();
-  command.add_option("--seed", seed, "Of the first player")->capture_default_str();
+  command.add_option("--folder", folder, "Where the saves and the pictures of faults go")->type_name("DIR")->required();
+  command.add_option("--seed", seed, "Of the first player")->type_name("N")->capture_default_str();
   auto* play = command.add_subcommand("play", "Plays at random, with random remote switches and advert endings");
-  play->add_option("--hours", hours, "Of game time")->capture_default_str();
+  play->add_option("--hours", hours, "Of game time")->type_name("N")->capture_default_str();
   play->add_flag("--buttons", listsButtons, "List how often each button was tapped");
   auto* killing = command.add_subcommand("kills", "Kills the game during random play, and checks the save each time");
-  killing->add_option("--count", kills)->capture_default_str();
+  killing->add_option("--count", kills, "How many kills")->type_name("N")->capture_default_str();
   auto* memory = command.add_subcommand("memory", "Checks that memory stays flat from the tenth match on");
-  memory->add_option("--matches", matches)->capture_default_str();
+  memory->add_option("--matches", matches, "How many matches")->type_name("N")->capture_default_str();
   CLI11_PARSE(command, argc, argv);
 
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
