@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <span>
+#include <string_view>
 #include <thread>
 
 #include "benchmark/scene.h"
@@ -117,6 +119,13 @@ Figures Worse(const Figures& one, const Figures& other) {
 int main(int argc, char** argv) {
   auto& scenes = BenchmarkScene::All();
   std::ranges::sort(scenes, {}, &BenchmarkScene::Recipe::name);
+  for (const std::string_view wanted : std::span(argv + 1, argv + argc)) {
+    const auto named = [&](const auto& scene) { return scene.name.find(wanted) != std::string::npos; };
+    if (!wanted.starts_with('-') && std::ranges::any_of(scenes, named)) continue;
+    fmt::print(stderr, "usage: benchmark [NAME...], where a NAME is part of a scene's name:\n");
+    for (const auto& scene : scenes) fmt::print(stderr, "  {}\n", scene.name);
+    return wanted == "--help" ? 0 : 2;
+  }
   fmt::print(
       "| scene | logic ms (median, p95) | frame ms (median, p95), {} threads | frame ms, {} threads | calls | "
       "triangles "

@@ -1,6 +1,8 @@
 // gallery FOLDER: draws the contact sheets of the creatures and of the widget kit with the game's own renderer.
 #include <unistd.h>
 
+#include <string_view>
+
 #include "data/creatures/db_product_info.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -90,9 +92,9 @@ void Draw(const std::filesystem::path& file, platform::WindowSize size, std::fun
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  if (argc != 2 || argv[1][0] == '-') {
     fmt::print(stderr, "usage: gallery FOLDER\n");
-    return 2;
+    return argc == 2 && std::string_view(argv[1]) == "--help" ? 0 : 2;
   }
 
   const std::filesystem::path folder = argv[1];
