@@ -1,5 +1,7 @@
 #include "keys/pg_board.h"
 
+#include <algorithm>
+
 #include "core/store_panel.h"
 #include "data/creatures/product_data.h"
 #include "data/player/resource_utility.h"
@@ -37,7 +39,10 @@ void PanelClaimProduct::Start() {
   });
 }
 
-int PGBoard::getUnlockedKeysAmount() { return Prefs().GetInt(kKeyCount, kFirstKeys); }
+int PGBoard::getUnlockedKeysAmount() {
+  // A save edited beyond what the key bar holds opens no more chests.
+  return std::clamp(Prefs().GetInt(kKeyCount, kFirstKeys), 0, puzzleGameUnlockedKeysAmount);
+}
 
 void PGBoard::setUnlockedKeysAmount(int amount) {
   Prefs().SetInt(kKeyCount, amount);

@@ -26,7 +26,25 @@ void FileWriter::Replace(const std::filesystem::path& file, std::string bytes) {
   {
     const std::scoped_lock lock(mutex);
     waiting.insert_or_assign(file, Change{std::move(bytes), ++changes});
-    if (!worker.joinable()) worker = std::thread([this] { Work(); });
+    StartWorker();
+  }
+  changed.notify_one();
+}
+
+void FileWriter::SetBarrier(std::function<void()> makeLasting) {
+  const std::scoped_lock lock(mutex);
+  barrier = std::move(makeLasting);
+}
+
+void FileWriter::Hold() {
+  const std::scoped_lock lock(mutex);
+  ++holds;
+}
+
+void FileWriter::Release() {
+  {
+    const std::scoped_lock lock(mutex);
+    --holds;
   }
   changed.notify_one();
 }
@@ -40,7 +58,14 @@ std::optional<std::string> FileWriter::Waiting(const std::filesystem::path& file
 
 void FileWriter::Finish() {
   std::unique_lock lock(mutex);
-  written.wait(lock, [this] { return waiting.empty(); });
+  ++finishing;
+  if (barrier) {
+    wantsBarrier = true;
+    StartWorker();
+  }
+  changed.notify_one();
+  written.wait(lock, [this] { return waiting.empty() && !wantsBarrier; });
+  --finishing;
   if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
@@ -49,28 +74,41 @@ void FileWriter::ThrowFailure() {
   if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
+void FileWriter::StartWorker() {
+  if (!worker.joinable()) worker = std::thread([this] { Work(); });
+}
+
+bool FileWriter::CanWrite() const { return !waiting.empty() && (holds == 0 || finishing > 0); }
+
 void FileWriter::Work() {
   std::unique_lock lock(mutex);
   while (true) {
-    changed.wait(lock, [this] { return isEnding || !waiting.empty(); });
-    if (waiting.empty()) return;
+    changed.wait(lock, [this] { return isEnding || wantsBarrier || CanWrite(); });
+    if (!CanWrite() && !wantsBarrier) return;
 
     // The bytes stay in the list until they are on disk, so that a reader never sees the older file meanwhile.
     // The one that has waited longest, so that a file changed every frame holds up no other.
-    const auto next = std::ranges::min_element(waiting, {}, [](const auto& entry) { return entry.second.number; });
-    const std::filesystem::path file = next->first;
-    const Change change = next->second;
+    std::optional<std::pair<std::filesystem::path, Change>> next;
+    if (CanWrite()) {
+      const auto oldest = std::ranges::min_element(waiting, {}, [](const auto& entry) { return entry.second.number; });
+      next.emplace(oldest->first, oldest->second);
+    }
+    const std::function<void()> makeLasting = barrier;
     lock.unlock();
     std::exception_ptr error;
     try {
-      ReplaceFile(file, change.bytes);
+      if (makeLasting) makeLasting();
+      if (next) ReplaceFile(next->first, next->second.bytes);
     } catch (...) {
       error = std::current_exception();
     }
     lock.lock();
 
     if (error && !failure) failure = error;
-    if (const auto still = waiting.find(file); still != waiting.end() && still->second.number == change.number) {
+    if (!next) {
+      wantsBarrier = false;
+    } else if (const auto still = waiting.find(next->first);
+               still != waiting.end() && still->second.number == next->second.number) {
       waiting.erase(still);
     }
     written.notify_all();

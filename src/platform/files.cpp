@@ -29,12 +29,32 @@ int Flush(const fs::path& path, int flags) {
   return reason;
 }
 
+/// A new file of its own at `beside`: never one that was there, nor one that a link there points to. What a kill left
+/// behind, or what someone planted there, is unlinked first, and whatever it points to is left untouched.
+int CreateBeside(const fs::path& beside) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int descriptor = open(beside.c_str(), kFlags, 0644);
+  if (descriptor < 0 && errno == EEXIST && unlink(beside.c_str()) == 0) descriptor = open(beside.c_str(), kFlags, 0644);
+  return descriptor;
+}
+
+/// The rename itself is only lasting once the folder is.
+void RenameAndFlushFolder(const fs::path& beside, const fs::path& file) {
+  if (std::rename(beside.c_str(), file.c_str()) != 0) {
+    const int reason = errno;
+    unlink(beside.c_str());
+    Fail(reason, file);
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (const int folderReason = Flush(folder, O_RDONLY | O_DIRECTORY)) Fail(folderReason, file);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+std::optional<std::string> ReadFile(const fs::path& file, size_t mostBytes) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  if (error) return {};
+  if (error || size > mostBytes) return {};
 
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), size)) return {};
@@ -43,33 +63,44 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
   const fs::path beside = file.string() + ".new";
-  const int descriptor = open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool isGood = descriptor >= 0;
-  while (isGood && !bytes.empty()) {
+  const int descriptor = CreateBeside(beside);
+  if (descriptor < 0) Fail(errno, file);
+  int reason = 0;
+  while (reason == 0 && !bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    isGood = written > 0 || errno == EINTR;
+    if (written < 0 && errno != EINTR) reason = errno;
+    if (written == 0) reason = EIO;
     bytes.remove_prefix(std::max<ssize_t>(written, 0));
   }
-  if (descriptor >= 0 && close(descriptor) != 0) isGood = false;
-  if (!isGood) {
-    const int reason = errno;
-    unlink(beside.c_str());
-    Fail(reason, file);
-  }
-  FlushAndRename(beside, file);
-}
-
-void FlushAndRename(const fs::path& beside, const fs::path& file) {
   // Without the flush a power cut can leave the renamed file empty.
-  int reason = Flush(beside, O_RDONLY);
-  if (reason == 0 && std::rename(beside.c_str(), file.c_str()) != 0) reason = errno;
+  if (reason == 0 && fsync(descriptor) != 0) reason = errno;
+  if (close(descriptor) != 0 && reason == 0) reason = errno;
   if (reason != 0) {
     unlink(beside.c_str());
     Fail(reason, file);
   }
-  // The rename itself is only lasting once the folder is.
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (const int folderReason = Flush(folder, O_RDONLY | O_DIRECTORY)) Fail(folderReason, file);
+  RenameAndFlushFolder(beside, file);
+}
+
+void CreateEmpty(const fs::path& file) {
+  const int descriptor = CreateBeside(file);
+  if (descriptor < 0) Fail(errno, file);
+  close(descriptor);
+}
+
+void FlushAndRename(const fs::path& beside, const fs::path& file) {
+  if (const int reason = Flush(beside, O_RDONLY | O_NOFOLLOW)) {
+    unlink(beside.c_str());
+    Fail(reason, file);
+  }
+  RenameAndFlushFolder(beside, file);
+}
+
+bool FlushToDisk(const fs::path& fileOrFolder) {
+  const int reason = Flush(fileOrFolder, O_RDONLY | O_NOFOLLOW);
+  if (reason == ENOENT) return false;
+  if (reason != 0) throw std::system_error(reason, std::generic_category(), "cannot flush " + fileOrFolder.string());
+  return true;
 }
 
 bool IsDiskFull(const fs::path& folder) {

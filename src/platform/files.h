@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,14 +8,23 @@
 
 namespace platform {
 
-/// The file's bytes, or none when it is absent or cannot be read whole.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The file's bytes, or none when it is absent, cannot be read whole or holds more than `mostBytes`. Only a regular
+/// file is read, so that no device or pipe holds up the caller.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
 
 /// Writes beside the file, flushes, renames and flushes the folder, so that neither a kill nor a power cut leaves it
-/// anything but whole, old or new. Throws when that fails; the old file then stays.
+/// anything but whole, old or new. The copy beside is always a new file, made as `CreateEmpty` makes it. Throws when
+/// that fails; the old file then stays.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+/// Makes an empty file of its own at `file`, to be written by other means: never through a link, and never into a file
+/// that is there, which is unlinked first. Throws when that fails.
+void CreateEmpty(const std::filesystem::path& file);
 /// The last steps of that, for a file already written at `beside`.
 void FlushAndRename(const std::filesystem::path& beside, const std::filesystem::path& file);
+
+/// Makes what has been written to the file, or to the folder, last through a power cut. Answers false when there is
+/// none; throws when it cannot be flushed.
+bool FlushToDisk(const std::filesystem::path& fileOrFolder);
 
 /// Whether a small file can no longer be written in the folder for lack of room. Finds out by trying.
 bool IsDiskFull(const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 
 #include "platform/file_writer.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ Notifications::Notifications(std::filesystem::path planFile, FileWriter& writer)
   if (!text) return;
 
   try {
-    const auto plan = nlohmann::json::parse(*text);
+    const auto plan = ParseJson(*text);
     channel = plan.value("channel", channel);
     scheduled = plan.value("scheduled", scheduled);
     displayed = plan.value("displayed", displayed);

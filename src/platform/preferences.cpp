@@ -4,6 +4,7 @@
 
 #include "platform/file_writer.h"
 #include "platform/files.h"
+#include "platform/json.h"
 
 namespace platform {
 namespace {
@@ -35,7 +36,7 @@ Preferences::Preferences(std::filesystem::path file, FileWriter& writer) : file(
 }
 
 bool Preferences::Read(std::string_view text) {
-  const auto stored = nlohmann::json::parse(text, nullptr, false);
+  const auto stored = ParseJson(text);
   if (!stored.is_object()) return false;
 
   values.clear();

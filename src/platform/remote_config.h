@@ -11,12 +11,15 @@ class FileWriter;
 /// as "1"). Activated values are kept across launches.
 class RemoteConfig {
  public:
+  /// The most that a configuration may hold, from a server or a file, and the most that is kept of it.
+  static constexpr size_t kMostBytes = HttpClient::kMostBytes;
+
   /// Keeps the activated values in `file` through `writer`.
   RemoteConfig(std::string url, std::filesystem::path file, HttpClient& http, Mailbox& mailbox, FileWriter& writer);
 
   void SetDefaults(TextMap newDefaults) { defaults = std::move(newDefaults); }
-  /// Always asks the server. Answers false, later, without an address and for anything but an object. A value of
-  /// another kind is passed over with a warning that names its key.
+  /// Always asks the server. Answers false, later, without an address, for anything but an object and for more than
+  /// `kMostBytes`. Values of another kind are passed over, with one warning that counts them.
   void Fetch(std::function<void(bool succeeded)> done);
   /// Puts the last successful fetch in the place of all earlier values.
   void Activate();
@@ -33,7 +36,12 @@ class RemoteConfig {
   FileWriter& writer;
   TextMap defaults;
   TextMap activated;
-  std::optional<TextMap> fetched;
+  struct Fetched {
+    TextMap values;
+    /// As the file keeps them.
+    std::string kept;
+  };
+  std::optional<Fetched> fetched;
 };
 
 }  // namespace platform

@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace platform {
 
 std::optional<TextMap> ParseTextMap(std::string_view json) {
-  const auto root = nlohmann::json::parse(json, nullptr, false);
+  const auto root = ParseJson(json);
   if (!root.is_object()) return {};
 
   TextMap map;

@@ -1,12 +1,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "core/application.h"
 #include "data/database/transaction.h"
+#include "data/lands/db_products_land.h"
 #include "data_test.h"
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "support/full_disk.h"
+#include "support/system_calls.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -130,6 +134,62 @@ TEST_F(Databases, ADamagedSaveGivesWayToItsLastGoodCopyOrElseToAFreshOne) {
   Restart();
   EXPECT_EQ(Coins(), 20);
   EXPECT_TRUE(TheDevice().TakeRestorations().empty());
+}
+
+TEST_F(Databases, AFileThatFollowsTheWalletReplacesItsOldCopyOnlyOnceTheWalletIsOnDisk) {
+  Quit();
+  const std::vector<FileCall> calls = FileCallsOf([&] {
+    Restart();
+    for (int coins : {5, 6}) {
+      SetCoins(coins);
+      TheDevice().Writer().Replace(File("follower"), std::to_string(coins));
+      Prefs().SetInt("coins", coins);
+      TheDevice().FlushFiles();
+      platform::KeepGoodCopy(Prefs().File(), Prefs().Text(), 1'700'000'000);
+    }
+  });
+  bool isLogFlushed = true;
+  int followers = 0;
+  for (const auto& [name, file] : calls) {
+    if (file == "scores.sqlite-wal") isLogFlushed = name == "fsync";
+    if (name == "rename" && (file == "follower" || file.starts_with("preferences.json"))) {
+      ++followers;
+      EXPECT_TRUE(isLogFlushed) << file << " replaced before the wallet's change was on disk";
+    }
+  }
+  EXPECT_EQ(followers, 6);
+}
+
+TEST_F(Databases, WhatIsWrittenDuringAChangeWaitsUntilTheChangeIsStored) {
+  LoadPlayer();
+  TheDevice().Writer().Replace(File("follower"), "old");
+  TheDevice().FlushFiles();
+  {
+    const Transaction transaction;
+    SetCoins(7);
+    TheDevice().Writer().Replace(File("follower"), "7");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(platform::ReadFile(File("follower")), "old");
+  }
+  TheDevice().FlushFiles();
+  EXPECT_EQ(platform::ReadFile(File("follower")), "7");
+}
+
+TEST_F(Databases, BalancesAndPricesEditedBelowZeroAreReadAsZero) {
+  LoadPlayer();
+  Save().exec("UPDATE resources SET amount = -500, c3 = 'land:3,-40;island:7002,60'");
+  Save().exec("UPDATE products_land SET buy_coins = -100, buy_bucks = -5, sell_coins = -1, sell_bucks = -1");
+  Restart();
+  for (const int resource : {ResourceIndex::coinsIndex, ResourceIndex::foodsIndex, ResourceIndex::bucksIndex}) {
+    EXPECT_EQ(Wallet().AmountOfResources(resource), 0) << resource;
+  }
+  EXPECT_EQ(Wallet().LedgerEntry("land:3"), 0);
+  EXPECT_EQ(Wallet().LedgerEntry("island:7002"), 60);
+  ASSERT_FALSE(DBProductsLandInfo::AllProductsLand().empty());
+  for (const DBProductsLandInfo* land : DBProductsLandInfo::AllProductsLand()) {
+    EXPECT_EQ(land->buy_coins, 0);
+    EXPECT_EQ(land->buy_bucks, 0);
+  }
 }
 
 TEST_F(Databases, AnUnwritableSaveStopsTheLaunch) {

@@ -98,10 +98,12 @@ TEST_F(Purse, StoresAndAnnouncesEachChange) {
   EXPECT_EQ(barRefreshes, 2);
   EXPECT_EQ(walletChanges, 3);
   Wallet().AddResourceToBuy("2,40;9,1");
+  EXPECT_EQ(Foods(), -10);
 
+  // No balance is read below 0 from the save.
   Restart();
   EXPECT_EQ(Coins(), 16);
-  EXPECT_EQ(Foods(), -10);
+  EXPECT_EQ(Foods(), 0);
   EXPECT_EQ(Wallet().AmountOfResources(9), 0);
 }
 

@@ -28,6 +28,14 @@ TEST_F(KeyBoard, AKeyGivesOneRewardEvenWhenTappedTwiceAndQuitAtOnce) {
   EXPECT_THAT(game.Relaunch().Coins() - coins, testing::AnyOf(10, 20, 40, 50, 60, 70, 100));
 }
 
+TEST_F(KeyBoard, AKeyCountEditedBeyondTheBarReadsWithinIt) {
+  LaunchToStartScreen();
+  for (const auto& [stored, read] : {std::pair{100, 3}, {-5, 0}, {1, 1}}) {
+    Prefs().SetInt("puzzleGameUnlockedKeysAmount", stored);
+    EXPECT_EQ(PGBoard::getUnlockedKeysAmount(), read) << stored;
+  }
+}
+
 TEST_F(KeyBoard, NineChestsOpenedAsFastAsPossibleGiveOneCreatureAndEightPurses) {
   OpenBoard();
   for (int position = 0; position < 9; ++position) {

@@ -4,6 +4,7 @@
 #include "platform/analytics.h"
 #include "platform/device_info.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/notifications.h"
 #include "platform/remote_config.h"
 #include "support/engine_test.h"
@@ -174,3 +175,82 @@ TEST_F(OutsideServices, AnInstallKeepsItsIdAndOpensOnlyWebAddresses) {
 }
 
 }  // namespace
+
+TEST(Json, ATextNestedDeeperThanTheBoundIsRefusedAsBroken) {
+  const auto nested = [](int depth, std::string_view inside = "") {
+    return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+  };
+  for (const auto& [text, isParsed] : std::initializer_list<std::pair<std::string, bool>>{
+           {nested(kMostJsonDepth), true},
+           {nested(kMostJsonDepth + 1), false},
+           {nested(1'000'000), false},
+           {"{\"a\": " + nested(kMostJsonDepth - 1) + "}", true},
+           {"{\"a\": " + nested(kMostJsonDepth) + "}", false},
+           // Brackets in texts are no nesting, nor is an escaped quote the end of a text.
+           {nested(kMostJsonDepth, R"("[[[{{{\"[[[[")"), true},
+           {nested(kMostJsonDepth - 1, "{}"), true},
+       }) {
+    EXPECT_EQ(!ParseJson(text).is_discarded(), isParsed) << text.substr(0, 40) << " " << text.size();
+    EXPECT_EQ(!ParseJson<nlohmann::ordered_json>(text).is_discarded(), isParsed) << text.substr(0, 40);
+  }
+  EXPECT_THROW(ParseJson(nested(kMostJsonDepth + 1)).get<std::vector<int>>(), nlohmann::json::exception);
+}
+
+TEST_F(OutsideServices, EveryFileOfTheFolderNestedTooDeeplyIsTakenForDamage) {
+  const std::string deep = std::string(kMostJsonDepth + 1, '[') + std::string(kMostJsonDepth + 1, ']');
+  ReplaceFile(folder.path / "preferences.json", R"({"count": 3, "deep": )" + deep + "}");
+  ReplaceFile(folder.path / "notifications.json", R"({"scheduled": [], "deep": )" + deep + "}");
+  Launch(R"({"advertNetwork": "local", "deep": )" + deep + "}");
+  EXPECT_EQ(device->Prefs().GetInt("count", 0), 0);
+  EXPECT_EQ(device->Setting("advertNetwork"), "none");
+  for (const char* name : {"preferences.json", "notifications.json", "settings.json"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder.path / (std::string(name) + ".damaged"))) << name;
+  }
+}
+
+TEST_F(OutsideServices, ARemoteConfigurationLargerThanABodyOrNestedTooDeeplyIsRefusedAndNothingLargerIsKept) {
+  const std::filesystem::path remote = folder.path / "remote.json", kept = folder.path / "remote_config.json";
+  const std::string settings = R"({"remoteConfigUrl": "file://)" + remote.string() + R"("})";
+  const auto configuration = [](size_t bytes) {
+    std::string text = R"({"time": "60", "pad": ")";
+    text += std::string(bytes - text.size() - 2, 'x') + "\"}";
+    return text;
+  };
+  ReplaceFile(remote, R"({"time": "45"})");
+  Launch(settings);
+  EXPECT_TRUE(FetchAndActivate());
+  device->FlushFiles();
+
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& refused :
+       {configuration(HttpClient::kMostBytes + 1), "{\"time\": \"60\", \"deep\": " + deep + "}"}) {
+    ReplaceFile(remote, refused);
+    EXPECT_FALSE(FetchAndActivate()) << refused.size();
+    EXPECT_EQ(device->Config().GetString("time"), "45");
+  }
+  ReplaceFile(remote, configuration(HttpClient::kMostBytes));
+  EXPECT_TRUE(FetchAndActivate());
+  EXPECT_EQ(device->Config().GetString("time"), "60");
+  device->FlushFiles();
+  EXPECT_LE(std::filesystem::file_size(kept), HttpClient::kMostBytes);
+
+  // Kept by an earlier version, which took any size.
+  device.reset();
+  ReplaceFile(kept, configuration(HttpClient::kMostBytes + 1));
+  Launch(settings);
+  EXPECT_EQ(device->Config().GetString("time"), "");
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+TEST_F(OutsideServices, ValuesPassedOverAreCountedInOneLine) {
+  Launch(fmt::format(R"({{"remoteConfigUrl": "{}"}})", server.Address()));
+  nlohmann::json answer{{"time", 45}};
+  for (int key = 0; key < 10'000; ++key) answer[fmt::format("list{}", key)] = nlohmann::json::array();
+  server.AnswerWith(200, answer.dump());
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(FetchAndActivate());
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings.substr(0, 400);
+  EXPECT_THAT(warnings, testing::HasSubstr("10000 remote values"));
+  EXPECT_EQ(device->Config().GetString("time"), "45");
+}

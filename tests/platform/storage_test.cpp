@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/system_calls.h"
 
 namespace platform {
@@ -86,9 +87,40 @@ TEST_F(Storage, AFolderInUseOrUnusableIsRefusedByName) {
 
 TEST_F(Storage, AFailedReplacementKeepsTheOldFile) {
   ReplaceFile(folder.path / "save", "old");
-  std::filesystem::create_symlink("/dev/full", folder.path / "save.new");
-  EXPECT_THAT([&] { ReplaceFile(folder.path / "save", "new"); }, ThrowsMessage<std::exception>(HasSubstr("No space")));
+  {
+    const FullDisk full(2);
+    EXPECT_THAT([&] { ReplaceFile(folder.path / "save", "new"); },
+                ThrowsMessage<std::exception>(HasSubstr("File too large")));
+  }
   EXPECT_EQ(ReadFile(folder.path / "save"), "old");
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "save.new"));
+}
+
+TEST_F(Storage, ANewCopyIsAFileOfItsOwnWhateverLiesInItsPlace) {
+  const std::filesystem::path victim = folder.path / "victim", elsewhere = folder.path / "elsewhere";
+  const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> planted{
+      {"a link to a file", [&](const auto& beside) { std::filesystem::create_symlink(victim, beside); }},
+      {"a link to nothing", [&](const auto& beside) { std::filesystem::create_symlink(elsewhere, beside); }},
+      {"a second name of a file", [&](const auto& beside) { std::filesystem::create_hard_link(victim, beside); }},
+      {"a half copy left by a kill", [&](const auto& beside) { ReplaceFile(beside, "{\"cou"); }},
+  };
+  int round = 0;
+  for (const auto& [what, plant] : planted) {
+    ++round;
+    ReplaceFile(victim, "victim");
+    std::filesystem::remove(elsewhere);
+    plant(folder.path / "save.new");
+    ReplaceFile(folder.path / "save", "new");
+    EXPECT_EQ(ReadFile(folder.path / "save"), "new") << what;
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path / "save")) << what;
+    EXPECT_EQ(ReadFile(victim), "victim") << what;
+    EXPECT_FALSE(std::filesystem::exists(elsewhere)) << what;
+
+    plant(folder.path / "preferences.json.new");
+    Open().Prefs().SetInt("count", round);
+    EXPECT_EQ(ReadFile(victim), "victim") << what;
+    EXPECT_EQ(Open().Prefs().GetInt("count"), round) << what;
+  }
 }
 
 TEST(WindowSizes, OnlyTwoSaneSidesParse) {

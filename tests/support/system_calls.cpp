@@ -7,8 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -18,15 +22,44 @@ const std::map<long, std::string> kNames{
     {SYS_renameat, "rename"}, {SYS_renameat2, "rename"}, {SYS_syncfs, "fsync"},
 };
 
-long CallNumber(pid_t thread) {
+const std::map<long, std::string> kWrites{
+    {SYS_write, "write"}, {SYS_pwrite64, "write"}, {SYS_writev, "write"}, {SYS_pwritev, "write"}};
+
+user_regs_struct Registers(pid_t thread) {
   user_regs_struct registers{};
   ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
-  return static_cast<long>(registers.orig_rax);
+  return registers;
 }
 
-}  // namespace
+std::string FileOfDescriptor(pid_t thread, unsigned long long descriptor) {
+  std::error_code error;
+  return std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", thread, descriptor), error).filename().string();
+}
 
-std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
+std::string TextAt(pid_t thread, unsigned long long address) {
+  std::string text(4096, '\0');
+  std::ifstream memory(fmt::format("/proc/{}/mem", thread), std::ios::binary);
+  memory.seekg(static_cast<std::streamoff>(address));
+  memory.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(text.find('\0') == std::string::npos ? 0 : text.find('\0'));
+  return std::filesystem::path(text).filename().string();
+}
+
+std::optional<FileCall> CallOf(pid_t thread, bool withWrites) {
+  const user_regs_struct registers = Registers(thread);
+  const auto number = static_cast<long>(registers.orig_rax);
+  if (const auto write = kWrites.find(number); withWrites && write != kWrites.end()) {
+    return FileCall{write->second, FileOfDescriptor(thread, registers.rdi)};
+  }
+  const auto name = kNames.find(number);
+  if (name == kNames.end()) return {};
+  if (!withWrites) return FileCall{name->second, ""};
+  if (number == SYS_rename) return FileCall{name->second, TextAt(thread, registers.rsi)};
+  if (number == SYS_renameat || number == SYS_renameat2) return FileCall{name->second, TextAt(thread, registers.r10)};
+  return FileCall{name->second, FileOfDescriptor(thread, registers.rdi)};
+}
+
+std::vector<FileCall> Trace(const std::function<void()>& work, bool withWrites) {
   const pid_t child = fork();
   if (child == 0) {
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -45,7 +78,7 @@ std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
     return {};
   }
 
-  std::vector<std::string> calls;
+  std::vector<FileCall> calls;
   std::set<pid_t> inCall, started{child};
   ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
   for (pid_t thread; (thread = waitpid(-1, &status, __WALL)) > 0;) {
@@ -58,7 +91,7 @@ std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
     if (signal == (SIGTRAP | 0x80)) {
       if (inCall.erase(thread) == 0) {
         inCall.insert(thread);
-        if (const auto name = kNames.find(CallNumber(thread)); name != kNames.end()) calls.push_back(name->second);
+        if (auto call = CallOf(thread, withWrites)) calls.push_back(std::move(*call));
       }
     } else if (signal == SIGSTOP && started.insert(thread).second) {
       // A new thread's first stop.
@@ -70,6 +103,16 @@ std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the traced work failed";
   return calls;
 }
+
+}  // namespace
+
+std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
+  std::vector<std::string> names;
+  for (FileCall& call : Trace(work, false)) names.push_back(std::move(call.name));
+  return names;
+}
+
+std::vector<FileCall> FileCallsOf(const std::function<void()>& work) { return Trace(work, true); }
 
 bool FlushesAroundEveryRename(const std::vector<std::string>& calls) {
   bool hasFlushed = false;

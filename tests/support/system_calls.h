@@ -10,6 +10,15 @@
 /// Empty, with a failure, when the child cannot be traced.
 std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work);
 
+struct FileCall {
+  /// "fsync", "rename" or "write".
+  std::string name;
+  /// The name of the file written or flushed, or of the file that a rename replaces.
+  std::string file;
+};
+/// The same, with writes, and with the file of each.
+std::vector<FileCall> FileCallsOf(const std::function<void()>& work);
+
 /// Whether every rename of the calls has a flush since the one before, and a flush right after it.
 bool FlushesAroundEveryRename(const std::vector<std::string>& calls);
 

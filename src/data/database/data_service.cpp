@@ -5,11 +5,15 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
 #include "core/log.h"
 #include "engine/scene/engine.h"
+#include "platform/file_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -67,6 +71,16 @@ void PrepareForWriting(SQLite::Database& database) {
   database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; COMMIT");
 }
 
+/// For the files whose content follows the player's: every change committed so far made to survive a power cut, from
+/// the writer's thread. A commit is in the write-ahead log, which is flushed here; without a log, everything has been
+/// folded into the file, which SQLite flushes when it folds. The log's own name is flushed the first time.
+std::function<void()> LogFlusher(const std::filesystem::path& file) {
+  return [log = std::filesystem::path(file.string() + "-wal"), folder = file.parent_path(),
+          isNamed = std::make_shared<std::atomic<bool>>(false)] {
+    if (platform::FlushToDisk(log) && !isNamed->exchange(true)) platform::FlushToDisk(folder);
+  };
+}
+
 void Warn(const std::filesystem::path& file, std::string_view what, const std::exception& error) {
   platform::WriteLog(platform::Severity::Warning, fmt::format("{} {}: {}", file.string(), what, error.what()));
 }
@@ -80,6 +94,9 @@ DataService::DataService(std::string_view DatabaseName, Role role, bool replaceD
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot use {}: {}", filepath.string(), error.what()));
   }
+  // The habitat's file and the preferences hold what follows the wallet; commits themselves are not flushed, so that
+  // no frame waits for the disk.
+  if (role == Role::Player) TheDevice().Writer().SetBarrier(LogFlusher(filepath));
 }
 
 DataService::~DataService() = default;
@@ -140,9 +157,9 @@ void DataService::KeepGoodCopy(double moment) {
 
   const std::filesystem::path copy = platform::GoodCopyOf(filepath);
   const std::filesystem::path beside = copy.string() + ".new";
-  std::filesystem::remove(beside);
+  platform::CreateEmpty(beside);
   {
-    SQLite::Database target(beside.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database target(beside.string(), SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     target.exec("PRAGMA journal_mode = OFF");
     SQLite::Backup(target, *connection).executeStep();
   }

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <span>
 
 #include "core/log.h"
@@ -38,9 +39,9 @@ class Run {
   int bound = 0;
 };
 
-void Read(const SQLite::Column& column, int& field) { field = column.getInt(); }
-void Read(const SQLite::Column& column, double& field) { field = column.getDouble(); }
-void Read(const SQLite::Column& column, std::string& field) { field = column.getText(); }
+void Read(const SQLite::Column& column, int least, int& field) { field = std::max(column.getInt(), least); }
+void Read(const SQLite::Column& column, int, double& field) { field = column.getDouble(); }
+void Read(const SQLite::Column& column, int, std::string& field) { field = column.getText(); }
 
 /// `pattern` once for each column, with its name for the braces, joined by commas.
 std::string List(std::span<const Column> columns, fmt::format_string<const std::string_view&> pattern) {
@@ -62,7 +63,7 @@ void SelectRows(File file, const Row& row, const Query& query, const std::functi
   while (run.statement.executeStep()) {
     int index = 0;
     for (const Column& column : row.columns) {
-      std::visit([&](auto* field) { Read(run.statement.getColumn(index++), *field); }, column.field);
+      std::visit([&](auto* field) { Read(run.statement.getColumn(index++), column.least, *field); }, column.field);
     }
     found();
   }

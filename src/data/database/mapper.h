@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,8 +22,11 @@ enum class File { Catalogue, Player };
 struct Column {
   std::string_view name;
   std::variant<int*, double*, std::string*> field;
+  /// A whole number read below it is read as it: a balance or a price edited below 0 is 0.
+  int least = std::numeric_limits<int>::min();
 };
 #define COLUMN(name) (db::Column{#name, &record.name})
+#define COLUMN_AT_LEAST(name, least) (db::Column{#name, &record.name, least})
 
 /// A record's fields, seen as the columns of a table.
 struct Row {

@@ -7,6 +7,7 @@
 
 #include "data/database/database_manager.h"
 #include "engine/scene/engine.h"
+#include "platform/file_writer.h"
 
 namespace {
 
@@ -22,9 +23,17 @@ bool IsInTransaction() { return !sqlite3_get_autocommit(Connection().getHandle()
 
 Transaction::Transaction() : exceptionsAtStart(std::uncaught_exceptions()), isOutermost(!IsInTransaction()) {
   Connection().exec(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  // What the files write meanwhile follows a change that is not yet stored.
+  if (isOutermost) TheDevice().Writer().Hold();
 }
 
 Transaction::~Transaction() noexcept(false) {
+  struct Release {
+    bool isOutermost;
+    ~Release() {
+      if (isOutermost) TheDevice().Writer().Release();
+    }
+  } release{isOutermost};
   if (std::uncaught_exceptions() > exceptionsAtStart) {
     RollBack();
     return;

@@ -9,7 +9,7 @@ static db::Row RowOf(DBResourceInfo& record) {
                  {COLUMN(resid),
                   COLUMN(res_name),
                   COLUMN(display_name),
-                  COLUMN(amount),
+                  COLUMN_AT_LEAST(amount, 0),
                   COLUMN(capacity),
                   COLUMN(bucks_value),
                   {"c1", &record.challenge_time_info},

@@ -59,7 +59,8 @@ std::map<std::string, int, std::less<>> ResourcesData::Ledger() const {
   for (const std::string& entry : SplitNonEmpty(coins->c3, ";")) {
     const auto comma = entry.rfind(',');
     const auto value = comma == entry.npos ? std::nullopt : TryParseInt(std::string_view(entry).substr(comma + 1));
-    if (value) entries.insert_or_assign(entry.substr(0, comma), *value);
+    // Each entry is a price or a moment, and none is below 0.
+    if (value) entries.insert_or_assign(entry.substr(0, comma), std::max(*value, 0));
   }
   return entries;
 }

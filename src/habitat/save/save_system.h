@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "platform/file_writer.h"
 #include "platform/files.h"
+#include "platform/json.h"
 
 namespace _Emberwood::Scripts::SaveSystem {
 
@@ -31,7 +32,7 @@ inline std::optional<std::string> NewestText(std::string_view fileName) {
 template <class Record>
 std::optional<Record> Parse(const std::string& text) {
   try {
-    return nlohmann::ordered_json::parse(text).get<Record>();
+    return platform::ParseJson<nlohmann::ordered_json>(text).get<Record>();
   } catch (const nlohmann::json::exception&) {
     return {};
   }

@@ -4,6 +4,7 @@
 
 #include "core/application.h"
 #include "core/delimited_text.h"
+#include "platform/json.h"
 
 namespace Marlo {
 
@@ -24,7 +25,7 @@ std::string HouseAd::EventTag(bool isNetworkAvailable) const {
 
 std::vector<HouseAd> ParseHouseAds(std::string_view json) {
   try {
-    return nlohmann::json::parse(json).at("ads").get<std::vector<HouseAd>>();
+    return platform::ParseJson(json).at("ads").get<std::vector<HouseAd>>();
   } catch (const nlohmann::json::exception&) {
     return {};
   }

@@ -4,6 +4,7 @@
 
 #include "core/tag_manager.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "services/counters.h"
 #include "services/local_clock.h"
 
@@ -108,7 +109,7 @@ void UserStats::ReadAndLoadEventsVault() {
   if (!text) return;
 
   try {
-    EventsVaultList = nlohmann::json::parse(*text).get<std::vector<std::string>>();
+    EventsVaultList = platform::ParseJson(*text).get<std::vector<std::string>>();
   } catch (const nlohmann::json::exception&) {
     platform::SetAside(eventsVaultSavePath());
   }
