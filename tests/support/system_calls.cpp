@@ -18,15 +18,19 @@ const std::map<long, std::string> kNames{
     {SYS_renameat, "rename"}, {SYS_renameat2, "rename"}, {SYS_syncfs, "fsync"},
 };
 
+/// Those that change which files stand, besides renames.
+const std::map<long, std::string> kChanges{
+    {SYS_link, "link"}, {SYS_linkat, "link"}, {SYS_unlink, "unlink"}, {SYS_unlinkat, "unlink"}};
+
 long CallNumber(pid_t thread) {
   user_regs_struct registers{};
   ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
   return static_cast<long>(registers.orig_rax);
 }
 
-}  // namespace
-
-std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
+/// Runs `work` in a traced child and shows `seen` the name of each call of kNames as it is made, and of those that
+/// change which files stand. When `seen` answers true the child is killed there. Answers whether it was.
+bool Trace(const std::function<void()>& work, const std::function<bool(const std::string&)>& seen) {
   const pid_t child = fork();
   if (child == 0) {
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -42,10 +46,10 @@ std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
     ADD_FAILURE() << "the child cannot be traced";
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    return {};
+    return false;
   }
 
-  std::vector<std::string> calls;
+  bool isKilled = false;
   std::set<pid_t> inCall, started{child};
   ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
   for (pid_t thread; (thread = waitpid(-1, &status, __WALL)) > 0;) {
@@ -58,7 +62,14 @@ std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
     if (signal == (SIGTRAP | 0x80)) {
       if (inCall.erase(thread) == 0) {
         inCall.insert(thread);
-        if (const auto name = kNames.find(CallNumber(thread)); name != kNames.end()) calls.push_back(name->second);
+        const long number = CallNumber(thread);
+        const auto name = kNames.find(number);
+        const auto change = kChanges.find(number);
+        const std::string called = name != kNames.end() ? name->second : change != kChanges.end() ? change->second : "";
+        if (!called.empty() && !isKilled && seen(called)) {
+          kill(child, SIGKILL);
+          isKilled = true;
+        }
       }
     } else if (signal == SIGSTOP && started.insert(thread).second) {
       // A new thread's first stop.
@@ -67,8 +78,26 @@ std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
     }
     ptrace(PTRACE_SYSCALL, thread, nullptr, passOn);
   }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the traced work failed";
+  if (!isKilled) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the traced work failed";
+  }
+  return isKilled;
+}
+
+}  // namespace
+
+std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
+  std::vector<std::string> calls;
+  Trace(work, [&](const std::string& name) {
+    if (name != "link" && name != "unlink") calls.push_back(name);
+    return false;
+  });
   return calls;
+}
+
+bool KilledAtCall(const std::function<void()>& work, int call) {
+  int made = 0;
+  return Trace(work, [&](const std::string&) { return ++made == call; });
 }
 
 bool FlushesAroundEveryRename(const std::vector<std::string>& calls) {

@@ -10,6 +10,10 @@
 /// Empty, with a failure, when the child cannot be traced.
 std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work);
 
+/// Runs `work` in a traced child as that does, and kills the child as it makes its `call`-th call that flushes a file
+/// or changes which files stand (a rename, link or unlink), counting from 1. Answers false when the work ended first.
+bool KilledAtCall(const std::function<void()>& work, int call);
+
 /// Whether every rename of the calls has a flush since the one before, and a flush right after it.
 bool FlushesAroundEveryRename(const std::vector<std::string>& calls);
 
