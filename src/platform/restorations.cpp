@@ -24,9 +24,13 @@ void KeepBeside(const fs::path& file, const fs::path& aside) {
 }  // namespace
 
 Restorations::Restorations(fs::path folder) : folder(std::move(folder)), record(this->folder / "restored.json") {
-  const auto text = ReadFile(record);
-  if (!text) return;
-  const auto stored = nlohmann::json::parse(*text, nullptr, false);
+  // It holds a line for each file of the save, and whatever is larger is no record of the game's.
+  constexpr size_t kMostBytes = 4096;
+  std::error_code error;
+  const auto size = fs::file_size(record, error);
+  if (error) return;
+  const auto text = size <= kMostBytes ? ReadFile(record) : std::nullopt;
+  const auto stored = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (!stored.is_object()) {
     WriteLog(Severity::Warning, record.string() + " is damaged; the restorations it held are not told");
     return;

@@ -169,6 +169,29 @@ TEST_F(WithoutAGoodCopy, ADamagedDatabaseStartsAfresh) {
   EXPECT_FALSE(game.Sees("Save Restored"));
 }
 
+class AnUnreadableFile : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnUnreadableFile, StopsTheLaunchByNameInsteadOfStartingAfresh) {
+  LaunchToStartScreen();
+  ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 4321 - game.Coins(), true);
+  game.Quit();
+
+  // What a file without the right to read it answers, even to root.
+  const auto file = dataFolder.path / GetParam();
+  const auto bytes = platform::ReadFile(file);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_THAT([&] { game.Relaunch(); }, ThrowsMessage<std::exception>(HasSubstr(file.string())));
+  EXPECT_FALSE(exists(dataFolder.path / (GetParam() + std::string(".damaged"))));
+
+  std::filesystem::remove(file);
+  if (bytes) platform::ReplaceFile(file, *bytes);
+  EXPECT_EQ(game.Relaunch().Coins(), 4321);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AnUnreadableFile, testing::Values("preferences.json", "GameData"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 8); });
+
 class OnAFullDisk : public GameTest {
  protected:
   /// The files that a write left unfinished.
