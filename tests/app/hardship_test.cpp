@@ -139,16 +139,18 @@ TEST_P(AKilledRestoration, LosesNothingAndThePlayerIsStillToldOnce) {
     std::filesystem::copy(damaged.path, dataFolder.path, std::filesystem::copy_options::recursive);
     if (!KilledAtCall([&] { game.Launch(), game.Wait(4.5); }, call)) break;
     ++kills;
+    SCOPED_TRACE(fmt::format("killed at change {}", call));
 
     // Only a launch that has told the player takes the damaged file's record away.
     const bool isTold = exists(aside) && !exists(dataFolder.path / "restored.json");
     game.Relaunch().Wait(4.5);
     ExpectProgress();
-    EXPECT_EQ(game.Sees("Save Restored"), !isTold) << "killed at change " << call;
+    EXPECT_EQ(game.Sees("Save Restored"), !isTold);
     game.Relaunch().Wait(4.5);
-    EXPECT_FALSE(game.Sees("Save Restored")) << "killed at change " << call;
+    EXPECT_FALSE(game.Sees("Save Restored"));
     game.Quit();
-    if (isTold || HasFailure()) break;
+    if (HasFailure()) return;
+    if (isTold) break;
   }
   EXPECT_GT(kills, 5);
 }
