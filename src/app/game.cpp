@@ -2,6 +2,7 @@
 
 #include "app/assembly.h"
 #include "app/disk_full_level.h"
+#include "core/constants.h"
 #include "core/log.h"
 #include "data/database/database_manager.h"
 #include "engine/audio/audio_source.h"
@@ -18,14 +19,19 @@ namespace {
 /// background. A damaged file is then replaced by the newest of these.
 void KeepGoodCopies(platform::Device& device) {
   device.FlushFiles();
-  platform::KeepGoodCopy(device.Prefs().File(), device.Prefs().Text(), device.Now());
+  device.Prefs().KeepGoodCopy(device.Now());
   DatabaseManager::sharedManager().KeepGoodCopy();
   _Emberwood::Scripts::SaveSystem::GameDataManager::Instance().KeepGoodCopy();
 }
 
+platform::DeviceOptions WithKinds(platform::DeviceOptions options) {
+  if (!options.fits) options.fits = Constants::IsOfItsKind;
+  return options;
+}
+
 }  // namespace
 
-Game::Game(const Options& options) try : device(options.device), engine(device, options.seed) {
+Game::Game(const Options& options) try : device(WithKinds(options.device)), engine(device, options.seed) {
   Log::LOGGING_ENABLED = platform::ShowsDebugLines();
   for (const auto& [key, value] : options.preferences) Prefs().Set(key, value);
   Screen::SetWindowSize(options.window.width, options.window.height);
@@ -34,9 +40,17 @@ Game::Game(const Options& options) try : device(options.device), engine(device, 
   Levels::Define(kDiskFullLevel, [this] { BuildDiskFullLevel([this] { wantsToQuit = true; }); });
 
   // Outside any handler, so that a save that cannot be used stops the launch.
-  Marlo::GameLoader::DrawDomain();
-  DatabaseManager::sharedManager();
-  KeepGoodCopies(device);
+  try {
+    Marlo::GameLoader::DrawDomain();
+    DatabaseManager::sharedManager();
+    KeepGoodCopies(device);
+  } catch (const std::exception& error) {
+    if (!platform::IsDiskFull(device.DataFolder())) throw;
+    platform::WriteLog(platform::Severity::Error, fmt::format("{} ({})", kDiskFullMessage, error.what()));
+    isDiskFull = true;
+    Levels::Load(kDiskFullLevel);
+    return;
+  }
   Levels::Load(0);
 } catch (const std::exception& error) {
   if (!platform::IsDiskFull(options.device.dataFolder)) throw;
@@ -58,5 +72,6 @@ void Game::SetInBackground(bool inBackground) {
   if (std::exchange(isInBackground, inBackground) == inBackground) return;
   engine.SetPaused(inBackground);
   Audio::SetPaused(inBackground);
-  if (inBackground) RunHandler([this] { KeepGoodCopies(device); });
+  // On a full disk the save stays as it last was.
+  if (inBackground && !isDiskFull) RunHandler([this] { KeepGoodCopies(device); });
 }

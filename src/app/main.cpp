@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
           .seed = std::random_device()()});
   } catch (const std::exception& error) {
     platform::WriteLog(platform::Severity::Error, error.what());
+    // Where no level could load, as when the save cannot be read or the disk is full before it is.
+    platform::ShowMessageBox(std::string(Application::productName), error.what());
     return 1;
   }
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/preferences.h"
+
 /// Preference keys, fixed numbers, names and resource folders that several modes share.
 namespace Constants {
 
@@ -38,6 +40,9 @@ inline constexpr std::string_view adViewCount = "AdViewCount";
 std::string GetMapIndexKey(int mapIndex);
 /// The key of the number of adverts watched towards a creature.
 std::string GetAdViewCountTag(int productId);
+/// Whether a stored preference has the kind that these keys are read as: an integer for each key above and those of
+/// the two functions, a float or a text for `dbVersionString`. Other keys may hold any kind of the store.
+bool IsOfItsKind(std::string_view key, const platform::Preferences::Value& value);
 
 inline constexpr int divideValue = 1;
 inline constexpr int HealthMultiplier = 10;

@@ -1,9 +1,6 @@
 #include "platform/device.h"
 
-#include <fmt/chrono.h>
-
 #include <chrono>
-#include <cmath>
 
 #include "platform/ad_mediation.h"
 #include "platform/analytics.h"
@@ -42,10 +39,9 @@ struct Device::Outside {
 Device::Device(DeviceOptions given)
     : options(std::move(given)),
       lock(options.dataFolder),
-      preferences(options.dataFolder / "preferences.json", writer),
-      outside(std::make_unique<Outside>(options, writer)) {
-  if (const auto moment = preferences.RestoredFrom()) NoteRestored(preferences.File(), *moment);
-}
+      restorations(options.dataFolder),
+      preferences(options.dataFolder / "preferences.json", writer, restorations, options.fits),
+      outside(std::make_unique<Outside>(options, writer)) {}
 
 Device::~Device() {
   try {
@@ -58,12 +54,6 @@ Device::~Device() {
 void Device::FlushFiles() {
   preferences.Flush();
   writer.Finish();
-}
-
-void Device::NoteRestored(const std::filesystem::path& file, double moment) {
-  WriteLog(Severity::Warning, fmt::format("{} is restored from its last good copy, of {:%F %T} UTC", file.string(),
-                                          std::chrono::sys_seconds(std::chrono::seconds(std::llround(moment)))));
-  restorations.push_back({file, moment});
 }
 
 double Device::Now() const {

@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_writer.h"
 #include "platform/preferences.h"
+#include "platform/restorations.h"
 
 namespace platform {
 
@@ -28,6 +29,8 @@ struct DeviceOptions {
   std::optional<std::string> language;
   /// Overrides the system's network state.
   std::optional<bool> isOnline;
+  /// Whether a stored preference has the kind that its key is read as; by default any kind the store holds.
+  Preferences::Fits fits;
 };
 
 /// The machine that the game runs on, and its outside services.
@@ -45,15 +48,11 @@ class Device {
   void FlushFiles();
 
   /// A save file that was damaged and replaced by its last good copy.
-  struct Restoration {
-    std::filesystem::path file;
-    /// Of that copy, in Unix seconds.
-    double moment = 0;
-  };
-  /// Logs it, and keeps it for whoever tells the player.
-  void NoteRestored(const std::filesystem::path& file, double moment);
-  /// Those since the last call.
-  std::vector<Restoration> TakeRestorations() { return std::exchange(restorations, {}); }
+  using Restoration = Restorations::Restoration;
+  /// Those of the save, which a kill does not make the game forget.
+  platform::Restorations& SaveRestorations() { return restorations; }
+  /// Those not yet told, which are then forgotten.
+  std::vector<Restoration> TakeRestorations() { return restorations.Take(); }
   /// The wall clock, in Unix seconds.
   double Now() const;
   /// Its English name, such as "French".
@@ -87,10 +86,10 @@ class Device {
   DeviceOptions options;
   DataFolderLock lock;
   FileWriter writer;
+  platform::Restorations restorations;
   Preferences preferences;
   std::unique_ptr<Outside> outside;
   std::vector<std::string> openedLinks;
-  std::vector<Restoration> restorations;
 };
 
 }  // namespace platform

@@ -61,6 +61,22 @@ std::optional<std::string> ReadFile(const fs::path& file, size_t mostBytes) {
   return bytes;
 }
 
+std::optional<std::string> ReadExistingFile(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0 && errno == ENOENT) return {};
+  std::string bytes;
+  int reason = descriptor < 0 ? errno : 0;
+  for (char block[1 << 16]; reason == 0;) {
+    const ssize_t got = read(descriptor, block, sizeof block);
+    if (got == 0) break;
+    if (got > 0) bytes.append(block, got);
+    if (got < 0 && errno != EINTR) reason = errno;
+  }
+  if (descriptor >= 0) close(descriptor);
+  if (reason != 0) throw std::system_error(reason, std::generic_category(), "Cannot read " + file.string());
+  return bytes;
+}
+
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
   const fs::path beside = file.string() + ".new";
   const int descriptor = CreateBeside(beside);
@@ -117,10 +133,16 @@ bool IsDiskFull(const fs::path& folder) {
   }
 }
 
-std::optional<fs::path> SetAside(const fs::path& file) {
+fs::path FreeAsideName(const fs::path& file) {
   std::error_code error;
   fs::path aside = file.string() + ".damaged";
   for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+  return aside;
+}
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+  std::error_code error;
+  const fs::path aside = FreeAsideName(file);
   fs::rename(file, aside, error);
   WriteLog(Severity::Warning, fmt::format("{} is damaged; {}", file.string(),
                                           error ? "it could not be moved" : "it is kept as " + aside.string()));

@@ -11,6 +11,9 @@ namespace platform {
 /// The file's bytes, or none when it is absent, cannot be read whole or holds more than `mostBytes`. Only a regular
 /// file is read, so that no device or pipe holds up the caller.
 std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
+/// The file's bytes, or none when there is no file. Throws, with a line that names it, when there is one that cannot
+/// be read, as without the right to: that is no file to start afresh over.
+std::optional<std::string> ReadExistingFile(const std::filesystem::path& file);
 
 /// Writes beside the file, flushes, renames and flushes the folder, so that neither a kill nor a power cut leaves it
 /// anything but whole, old or new. The copy beside is always a new file, made as `CreateEmpty` makes it. Throws when
@@ -32,6 +35,8 @@ bool IsDiskFull(const std::filesystem::path& folder);
 /// Moves a damaged file to a free name beside it, and says so in the log. Answers that name, or none when it could not
 /// be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+/// The first name beside the file under which no damaged file is kept yet.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file);
 
 /// Where the last good copy of a save file lies.
 std::filesystem::path GoodCopyOf(const std::filesystem::path& file);

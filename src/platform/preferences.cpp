@@ -1,10 +1,16 @@
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/file_writer.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/log.h"
+#include "platform/restorations.h"
 
 namespace platform {
 namespace {
@@ -14,36 +20,73 @@ T ValueOr(const Preferences::Value* value, T fallback) {
   return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
 }
 
+/// None for what the store never writes.
 std::optional<Preferences::Value> FromJson(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_float()) return value.get<float>();
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return {};
+    return static_cast<float>(number);
+  }
+  if (value.is_number_unsigned()) {
+    if (!std::in_range<int>(value.get<uint64_t>())) return {};
+    return value.get<int>();
+  }
   if (value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) return value.get<int>();
   return {};
 }
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file, FileWriter& writer) : file(std::move(file)), writer(writer) {
-  const std::optional<std::string> text = ReadFile(this->file);
-  if (!text || Read(*text)) return;
+Preferences::Preferences(std::filesystem::path file, FileWriter& writer, Restorations& restorations, Fits fits)
+    : file(std::move(file)), writer(writer), fits(std::move(fits)) {
+  const std::optional<std::string> text = ReadExistingFile(this->file);
+  if (!text) {
+    restorations.Abandon(this->file);
+    return;
+  }
+  if (auto stored = Read(*text)) {
+    values = std::move(*stored);
+    // Only when a kill came between the restoration and its record.
+    restorations.Finish(this->file);
+    return;
+  }
 
-  SetAside(this->file);
   const std::optional<GoodCopy> copy = ReadGoodCopy(this->file);
-  if (!copy || !Read(copy->bytes)) return;
-  restoredFrom = copy->moment;
-  isChanged = true;
-  Flush();
+  std::optional<Values> restored = copy ? Read(copy->bytes) : std::nullopt;
+  if (!restored) {
+    SetAside(this->file);
+    restorations.Abandon(this->file);
+    return;
+  }
+  restorations.Restore(this->file, *copy);
+  values = std::move(*restored);
+  restorations.Finish(this->file);
 }
 
-bool Preferences::Read(std::string_view text) {
+std::optional<Preferences::Values> Preferences::Read(std::string_view text) const {
   const auto stored = ParseJson(text);
-  if (!stored.is_object()) return false;
+  if (!stored.is_object()) return {};
 
-  values.clear();
+  Values read;
   for (const auto& [key, json] : stored.items()) {
-    if (auto value = FromJson(json)) values.emplace(key, std::move(*value));
+    std::optional<Value> value = FromJson(json);
+    if (!value || (fits && !fits(key, *value))) {
+      WriteLog(Severity::Warning, fmt::format("{} holds a value of the wrong kind under {}", file.string(), key));
+      return {};
+    }
+    read.emplace(key, std::move(*value));
   }
-  return true;
+  return read;
+}
+
+void Preferences::KeepGoodCopy(double moment) const {
+  const std::string text = Text();
+  if (!Read(text)) {
+    WriteLog(Severity::Error, file.string() + " is not copied, for it holds a value of the wrong kind");
+    return;
+  }
+  platform::KeepGoodCopy(file, text, moment);
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {

@@ -101,6 +101,10 @@ Window::Window(WindowSize size, Kind kind) {
   SDL_ShowWindow(window);
 }
 
+void ShowMessageBox(const std::string& title, const std::string& text) {
+  if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Window::~Window() {
   Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

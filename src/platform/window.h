@@ -50,6 +50,10 @@ class Window {
   void* context = nullptr;
 };
 
+/// Tells the player in a window of the system's own, for a game started from a menu shows no terminal. Without a
+/// display it does nothing.
+void ShowMessageBox(const std::string& title, const std::string& text);
+
 /// `rgba` is top row first. Throws when the file cannot be written.
 void SavePng(const std::filesystem::path& file, std::span<const uint8_t> rgba, WindowSize size);
 

@@ -1,4 +1,8 @@
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include "platform/files.h"
+#include "platform/restorations.h"
 #include "platform/window.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
@@ -7,6 +11,7 @@
 namespace platform {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -45,14 +50,76 @@ TEST_F(Storage, DamagedPreferencesGiveWayToTheirLastGoodCopy) {
     Device device = Open();
     device.Prefs().SetInt("count", 3);
     device.FlushFiles();
-    KeepGoodCopy(device.Prefs().File(), device.Prefs().Text(), 1'700'000'000);
+    device.Prefs().KeepGoodCopy(1'700'000'000);
     device.Prefs().SetInt("count", 4);
   }
   ReplaceFile(folder.path / "preferences.json", "{\"count\": 4");
   Device device = Open();
   EXPECT_EQ(device.Prefs().GetInt("count"), 3);
-  EXPECT_EQ(device.Prefs().RestoredFrom(), 1'700'000'000);
-  EXPECT_EQ(device.TakeRestorations().size(), 1);
+  const auto restorations = device.TakeRestorations();
+  ASSERT_EQ(restorations.size(), 1);
+  EXPECT_EQ(restorations[0].moment, 1'700'000'000);
+  EXPECT_EQ(ReadFile(folder.path / "preferences.json.damaged"), "{\"count\": 4");
+  EXPECT_TRUE(device.TakeRestorations().empty());
+}
+
+TEST_F(Storage, PreferencesOfAKindThatTheirKeyIsNotReadAsGiveWayToTheirLastGoodCopy) {
+  // "count" is read as an integer, any other key as it comes.
+  const auto open = [&] {
+    return Device({.dataFolder = folder.path, .fits = [](std::string_view key, const Preferences::Value& value) {
+                     return key != "count" || std::holds_alternative<int>(value);
+                   }});
+  };
+  {
+    Device device = open();
+    device.Prefs().SetInt("count", 3);
+    device.Prefs().KeepGoodCopy(1'700'000'000);
+    // Nor is a good copy made of such a store.
+    device.Prefs().SetString("count", "many");
+    device.Prefs().KeepGoodCopy(1'800'000'000);
+  }
+  for (const char* text : {R"({"count": "many"})", R"({"count": 1e30})", R"({"count": 99999999999})",
+                           R"({"count": -99999999999})", R"({"count": [3]})", R"({"count": true})",
+                           R"({"other": null})", R"({"other": {"count": 3}})", R"({"other": 1e39})"}) {
+    ReplaceFile(folder.path / "preferences.json", text);
+    Device device = open();
+    EXPECT_EQ(device.Prefs().GetInt("count"), 3) << text;
+    EXPECT_EQ(device.TakeRestorations().at(0).moment, 1'700'000'000) << text;
+  }
+}
+
+/// While this lives, files are opened with the rights of a user who owns none of them, even for root.
+class WithoutRights {
+ public:
+  WithoutRights() : before(geteuid() == 0 ? setfsuid(65534) : -1) {}
+  ~WithoutRights() {
+    if (before >= 0) setfsuid(before);
+  }
+
+ private:
+  int before;
+};
+
+TEST_F(Storage, PreferencesThatCannotBeReadStopTheLaunchAndStayAsTheyWere) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder.path / "preferences.json";
+  ReplaceFile(file, R"({"count": 3})");
+  fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(file, fs::perms::none);
+  {
+    const WithoutRights rights;
+    FileWriter writer;
+    Restorations restorations(folder.path);
+    EXPECT_THAT([&] { Preferences(file, writer, restorations); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr(file.string()), HasSubstr("Permission denied"))));
+  }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Open().Prefs().GetInt("count"), 3);
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+
+  fs::remove(file);
+  fs::create_directory(file);
+  EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::exception>(HasSubstr(file.string())));
 }
 
 TEST_F(Storage, AReplacedFileIsFlushedBeforeItsRenameAndItsFolderAfter) {

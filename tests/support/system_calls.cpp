@@ -25,6 +25,12 @@ const std::map<long, std::string> kNames{
 const std::map<long, std::string> kWrites{
     {SYS_write, "write"}, {SYS_pwrite64, "write"}, {SYS_writev, "write"}, {SYS_pwritev, "write"}};
 
+/// Those that change which files stand, besides renames.
+const std::map<long, std::string> kChanges{
+    {SYS_link, "link"}, {SYS_linkat, "link"}, {SYS_unlink, "unlink"}, {SYS_unlinkat, "unlink"}};
+
+bool ChangesWhichFilesStand(const FileCall& call) { return call.name == "link" || call.name == "unlink"; }
+
 user_regs_struct Registers(pid_t thread) {
   user_regs_struct registers{};
   ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
@@ -51,6 +57,7 @@ std::optional<FileCall> CallOf(pid_t thread, bool withWrites) {
   if (const auto write = kWrites.find(number); withWrites && write != kWrites.end()) {
     return FileCall{write->second, FileOfDescriptor(thread, registers.rdi)};
   }
+  if (const auto change = kChanges.find(number); change != kChanges.end()) return FileCall{change->second, ""};
   const auto name = kNames.find(number);
   if (name == kNames.end()) return {};
   if (!withWrites) return FileCall{name->second, ""};
@@ -59,7 +66,10 @@ std::optional<FileCall> CallOf(pid_t thread, bool withWrites) {
   return FileCall{name->second, FileOfDescriptor(thread, registers.rdi)};
 }
 
-std::vector<FileCall> Trace(const std::function<void()>& work, bool withWrites) {
+/// Runs `work` in a traced child and shows `seen` each call that flushes, renames, links or unlinks a file as it is
+/// made, and each write when `withWrites`, then with the file of each. When `seen` answers true the child is killed
+/// there. Answers whether it was.
+bool Trace(const std::function<void()>& work, bool withWrites, const std::function<bool(const FileCall&)>& seen) {
   const pid_t child = fork();
   if (child == 0) {
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -75,10 +85,10 @@ std::vector<FileCall> Trace(const std::function<void()>& work, bool withWrites) 
     ADD_FAILURE() << "the child cannot be traced";
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    return {};
+    return false;
   }
 
-  std::vector<FileCall> calls;
+  bool isKilled = false;
   std::set<pid_t> inCall, started{child};
   ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
   for (pid_t thread; (thread = waitpid(-1, &status, __WALL)) > 0;) {
@@ -91,7 +101,11 @@ std::vector<FileCall> Trace(const std::function<void()>& work, bool withWrites) 
     if (signal == (SIGTRAP | 0x80)) {
       if (inCall.erase(thread) == 0) {
         inCall.insert(thread);
-        if (auto call = CallOf(thread, withWrites)) calls.push_back(std::move(*call));
+        const std::optional<FileCall> call = CallOf(thread, withWrites);
+        if (call && !isKilled && seen(*call)) {
+          kill(child, SIGKILL);
+          isKilled = true;
+        }
       }
     } else if (signal == SIGSTOP && started.insert(thread).second) {
       // A new thread's first stop.
@@ -100,19 +114,36 @@ std::vector<FileCall> Trace(const std::function<void()>& work, bool withWrites) 
     }
     ptrace(PTRACE_SYSCALL, thread, nullptr, passOn);
   }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the traced work failed";
-  return calls;
+  if (!isKilled) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the traced work failed";
+  }
+  return isKilled;
 }
 
 }  // namespace
 
 std::vector<std::string> FileSystemCallsOf(const std::function<void()>& work) {
   std::vector<std::string> names;
-  for (FileCall& call : Trace(work, false)) names.push_back(std::move(call.name));
+  Trace(work, false, [&](const FileCall& call) {
+    if (!ChangesWhichFilesStand(call)) names.push_back(call.name);
+    return false;
+  });
   return names;
 }
 
-std::vector<FileCall> FileCallsOf(const std::function<void()>& work) { return Trace(work, true); }
+std::vector<FileCall> FileCallsOf(const std::function<void()>& work) {
+  std::vector<FileCall> calls;
+  Trace(work, true, [&](const FileCall& call) {
+    if (!ChangesWhichFilesStand(call)) calls.push_back(call);
+    return false;
+  });
+  return calls;
+}
+
+bool KilledAtCall(const std::function<void()>& work, int call) {
+  int made = 0;
+  return Trace(work, false, [&](const FileCall&) { return ++made == call; });
+}
 
 bool FlushesAroundEveryRename(const std::vector<std::string>& calls) {
   bool hasFlushed = false;

@@ -5,9 +5,11 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -16,15 +18,15 @@
 #include "platform/file_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/restorations.h"
 
 namespace {
 
 constexpr const char* kCatalogueTables[]{"product_info",   "quest_info",     "fighter_info",
                                          "fighter_update", "fighter_evolve", "map_info",
                                          "battle_info",    "element_factor", "farm_info"};
-constexpr const char* kPlayerTables[]{"users",    "levels",     "resources",     "my_product",
-                                      "my_quest", "my_fighter", "my_map",        "my_battle",
-                                      "skills",   "my_farm",    "products_land", "my_products_land"};
+/// Those of the player file, which belong to it.
+constexpr const char* kLogEndings[]{"-wal", "-shm"};
 
 /// A file that holds no sound database, as opposed to one that cannot be read or written now.
 class Damage : public std::runtime_error {
@@ -43,6 +45,51 @@ void RequireSound(SQLite::Database& database, std::span<const char* const> table
     for (const char* table : tables) {
       if (!database.tableExists(table)) throw Damage(fmt::format("it lacks the table {}", table));
     }
+  } catch (const SQLite::Exception& error) {
+    if (IsDamage(error)) throw Damage(error.what());
+    throw;
+  }
+}
+
+/// Throws Damage when the player file is damaged or lacks what the game reads of it: every table and column of the
+/// packaged file, the wallet's rows, and a creature for a player (and no creature without one).
+void RequireWhole(SQLite::Database& database, const std::filesystem::path& packaged) {
+  constexpr const char* kColumns =
+      "SELECT m.name, c.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS c WHERE m.type = 'table' AND "
+      "m.name NOT LIKE 'sqlite_%'";
+  using Columns = std::set<std::pair<std::string, std::string>>;
+  const auto columnsOf = [&](SQLite::Database& file) {
+    Columns columns;
+    for (SQLite::Statement query(file, kColumns); query.executeStep();) {
+      columns.emplace(query.getColumn(0).getString(), query.getColumn(1).getString());
+    }
+    return columns;
+  };
+  const auto numbers = [](SQLite::Database& file, const char* sql) {
+    std::set<int> found;
+    for (SQLite::Statement query(file, sql); query.executeStep();) found.insert(query.getColumn(0).getInt());
+    return found;
+  };
+
+  try {
+    if (database.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw Damage("it is damaged");
+    SQLite::Database reference(packaged.string(), SQLite::OPEN_READONLY);
+    const Columns has = columnsOf(database);
+    for (const auto& [table, column] : columnsOf(reference)) {
+      if (has.contains({table, column})) continue;
+      const bool hasTable = std::ranges::any_of(has, [&](const auto& held) { return held.first == table; });
+      throw Damage(hasTable ? fmt::format("its table {} lacks the column {}", table, column)
+                            : fmt::format("it lacks the table {}", table));
+    }
+    constexpr const char* kWallet = "SELECT resid FROM resources";
+    const std::set<int> wallet = numbers(database, kWallet);
+    for (const int resource : numbers(reference, kWallet)) {
+      if (!wallet.contains(resource)) throw Damage(fmt::format("its wallet lacks the resource {}", resource));
+    }
+    const bool hasPlayer = database.execAndGet("SELECT count(*) > 0 FROM users").getInt() != 0;
+    const bool hasCreature = database.execAndGet("SELECT count(*) > 0 FROM my_product").getInt() != 0;
+    if (hasPlayer && !hasCreature) throw Damage("its player owns no creature");
+    if (!hasPlayer && hasCreature) throw Damage("it holds creatures but no player");
   } catch (const SQLite::Exception& error) {
     if (IsDamage(error)) throw Damage(error.what());
     throw;
@@ -127,6 +174,11 @@ void DataService::OpenPlayerFile() {
     for (const char* ending : {"-wal", "-shm", "-journal"}) std::filesystem::remove(filepath.string() + ending);
     CopyFromPackage();
   }
+  if (TheDevice().SaveRestorations().IsUnfinished(filepath)) {
+    // A kill came during a restoration, so the file may hold the damaged one without its log.
+    RestorePlayerFile();
+    return;
+  }
   try {
     Open(Role::Player);
   } catch (const Damage& damage) {
@@ -136,35 +188,50 @@ void DataService::OpenPlayerFile() {
 }
 
 void DataService::RestorePlayerFile() {
-  SetAsideWithLog(filepath);
+  platform::Restorations& restorations = TheDevice().SaveRestorations();
   if (const auto copy = platform::ReadGoodCopy(filepath)) {
+    restorations.Restore(filepath, *copy, kLogEndings);
     try {
-      platform::ReplaceFile(filepath, copy->bytes);
       Open(Role::Player);
-      TheDevice().NoteRestored(filepath, copy->moment);
+      restorations.Finish(filepath);
       return;
     } catch (const Damage& damage) {
       Warn(platform::GoodCopyOf(filepath), "is damaged too", damage);
-      SetAsideWithLog(filepath);
     }
   }
+  // Without a good copy the player starts afresh, and a kill before the fresh copy comes does the same.
+  SetAsideWithLog(filepath);
   CopyFromPackage();
   Open(Role::Player);
+  restorations.Abandon(filepath);
 }
 
 void DataService::KeepGoodCopy(double moment) {
-  RequireSound(*connection, kPlayerTables);
+  RequireWhole(*connection, PackagedCopy());
 
   const std::filesystem::path copy = platform::GoodCopyOf(filepath);
   const std::filesystem::path beside = copy.string() + ".new";
-  platform::CreateEmpty(beside);
-  {
-    SQLite::Database target(beside.string(), SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
-    target.exec("PRAGMA journal_mode = OFF");
-    SQLite::Backup(target, *connection).executeStep();
+  try {
+    platform::CreateEmpty(beside);
+    {
+      SQLite::Database target(beside.string(), SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+      target.exec("PRAGMA journal_mode = OFF");
+      SQLite::Backup(target, *connection).executeStep();
+    }
+    platform::FlushAndRename(beside, copy);
+  } catch (...) {
+    // A full disk leaves no part of a copy behind.
+    std::error_code error;
+    std::filesystem::remove(beside, error);
+    throw;
   }
-  platform::FlushAndRename(beside, copy);
   platform::SetMoment(copy, moment);
+}
+
+std::filesystem::path DataService::PackagedCopy() const {
+  const auto packaged = platform::FindAsset("Database/" + filepath.filename().string());
+  if (!packaged) throw std::runtime_error("its packaged copy cannot be found");
+  return *packaged;
 }
 
 void DataService::CopyFromPackage() {
@@ -187,7 +254,7 @@ void DataService::Open(Role role) {
     if (sqlite3_db_readonly(database->getHandle(), "main")) throw std::runtime_error("it cannot be written");
     // Closing would fold the log into the file, and a damaged one must stay as it is.
     FoldLogOnClose(*database, false);
-    RequireSound(*database, kPlayerTables);
+    RequireWhole(*database, PackagedCopy());
     PrepareForWriting(*database);
     FoldLogOnClose(*database, true);
   }

@@ -20,7 +20,8 @@ class DataService {
   };
 
   /// Throws, with a line that names the file, when it cannot be used; the file is then left as it was. A damaged player
-  /// file is set aside and replaced by its last good copy, or else by the packaged one.
+  /// file, or one that lacks what the game reads of it, is kept aside and replaced by its last good copy, or else by
+  /// the packaged one.
   DataService(std::string_view DatabaseName, Role role, bool replaceDBFile);
   ~DataService();
 
@@ -31,8 +32,8 @@ class DataService {
   SQLite::Statement& Prepare(const std::string& sql);
   /// Whether the file was taken from the package in this run.
   bool IsFreshCopy() const { return isFreshCopy; }
-  /// Checks the player's file quickly and, when it is sound, replaces its last good copy with it, dated at `moment`.
-  /// Throws when the copy cannot be written.
+  /// Checks the player's file quickly and, when it is whole, replaces its last good copy with it, dated at `moment`.
+  /// Throws when it is not, or when the copy cannot be written; no part of a copy is then left.
   void KeepGoodCopy(double moment);
 
  private:
@@ -41,6 +42,8 @@ class DataService {
   void CopyFromPackage();
   void RestorePlayerFile();
   void Open(Role role);
+  /// Where the packaged copy of the file lies.
+  std::filesystem::path PackagedCopy() const;
 
   bool isFreshCopy = false;
   std::unique_ptr<SQLite::Database> connection;

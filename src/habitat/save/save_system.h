@@ -22,11 +22,12 @@ std::string SaveData(const Record& data, std::string_view fileName) {
   return text;
 }
 
-/// The newest text of the file: the one that waits to be written, or else the file's.
+/// The newest text of the file: the one that waits to be written, or else the file's. Throws when there is a file
+/// that cannot be read.
 inline std::optional<std::string> NewestText(std::string_view fileName) {
   const std::filesystem::path file = FileOf(fileName);
   if (auto waiting = TheDevice().Writer().Waiting(file)) return waiting;
-  return platform::ReadFile(file);
+  return platform::ReadExistingFile(file);
 }
 
 template <class Record>
@@ -39,20 +40,28 @@ std::optional<Record> Parse(const std::string& text) {
 }
 
 /// None without a file. One that is no such record is kept aside under another name, and its last good copy takes
-/// its place; without a good copy the answer is none.
+/// its place; without a good copy it is set aside and the answer is none.
 template <class Record>
 std::optional<Record> LoadData(std::string_view fileName) {
   const std::optional<std::string> text = NewestText(fileName);
   if (!text) return {};
-  if (auto record = Parse<Record>(*text)) return record;
-
+  platform::Restorations& restorations = TheDevice().SaveRestorations();
   const std::filesystem::path file = FileOf(fileName);
-  platform::SetAside(file);
+  if (auto record = Parse<Record>(*text)) {
+    // Only when a kill came between the restoration and its record.
+    restorations.Finish(file);
+    return record;
+  }
+
   const auto copy = platform::ReadGoodCopy(file);
   auto record = copy ? Parse<Record>(copy->bytes) : std::nullopt;
-  if (!record) return {};
-  platform::ReplaceFile(file, copy->bytes);
-  TheDevice().NoteRestored(file, copy->moment);
+  if (!record) {
+    platform::SetAside(file);
+    restorations.Abandon(file);
+    return {};
+  }
+  restorations.Restore(file, *copy);
+  restorations.Finish(file);
   return record;
 }
 
