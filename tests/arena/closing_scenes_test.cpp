@@ -356,6 +356,19 @@ TEST_P(InTheLastSeconds, LevellingUpKeepsClearOfTheirNumber) {
   }
 }
 
+TEST_P(InTheLastSeconds, TheirNumberKeepsClearOfThePlayersPlate) {
+  game.options.window = GetParam();
+  StartEmptyMatch(GameMode::UnderWater);
+  GamePanel::sharedInstance->totalTime = 3;
+  for (int frame = 0; frame < 30; ++frame) {
+    game.Wait(0.1);
+    const auto number = SeenBox("txtLast10Sec");
+    const auto plates = PlatesOnScreen();
+    if (!number || !plates.contains(&Shark())) continue;
+    EXPECT_FALSE(Overlap(*number, plates.at(&Shark()))) << frame;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Arena, InTheLastSeconds,
                          testing::Values(platform::WindowSize{540, 960}, platform::WindowSize{960, 540}),
                          [](const auto& info) { return info.param.width > info.param.height ? "wide" : "tall"; });
