@@ -141,7 +141,10 @@ void AddEndStages(GameManager& game) {
   game.transformBBQFish->SetLocalRotation(Euler(0, 90, 0)).SetLocalScale(1.35f);
 
   game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
-  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 16, -39}, {0, 8.5f, 0});
+  // A wide screen has room beside the podium, so there the camera comes closer and the sharks stand larger than their
+  // plates.
+  game.endUnderWaterCameraPosition = kit::IsWide() ? AddView(*game.endPodium, "camera", {0, 12.5f, -25}, {0, 7, 0})
+                                                   : AddView(*game.endPodium, "camera", {0, 16, -39}, {0, 8.5f, 0});
   // Over the blocks' tops, the winner half turned and the others turned in towards it, so that each is seen at its
   // length sitting on its block rather than head on.
   for (const auto& [place, yaw] :

@@ -11,6 +11,7 @@
 #include "core/tag_manager.h"
 #include "engine/physics/collider.h"
 #include "services/haptics/haptic_controller.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
@@ -171,8 +172,8 @@ void PlayerController::TakePlaceOnPodium(const Object& place, float seconds, Eas
   playerCanvas->object.SetActive(false);
   tween::Move(object, place.Position(), seconds).SetEase(ease).OnComplete(*this, [this] {
     if (IsHuman()) return;
-    // Just over the head, as the podium is seen from the front.
-    playerCanvas->object.SetLocalPosition({0, -1.1f, 0});
+    // Just over the head, as the podium is seen from the front; seen closer on a wide screen, clear of it.
+    playerCanvas->object.SetLocalPosition({0, kit::IsWide() ? 0.6f : -1.1f, 0});
     playerCanvas->object.SetActive(true);
   });
 }
