@@ -231,6 +231,35 @@ TEST_F(Arena, OnThePodiumEveryBotWearsItsOwnPlateAndThePlayersIsHidden) {
   }
 }
 
+/// On a wide screen too, where the podium stands smaller in its frame, a bot's plate leaves its face to be seen.
+class OnTheWidePodium : public Arena {};
+
+TEST_F(OnTheWidePodium, TheBotsPlatesStandClearOfTheirHeads) {
+  game.options.window = {960, 540};
+  StartEmptyMatch(GameMode::UnderWater);
+  GamePanel::sharedInstance->totalTime = 0;
+  ASSERT_TRUE(game.WaitUntil([] { return GamePanel::sharedInstance->isTimeOver; }, 3));
+  game.Wait(4);
+
+  const Camera& camera = *Match().gameCamera;
+  const auto plates = PlatesOnScreen();
+  ASSERT_EQ(plates.size(), 2u);
+  for (const auto& [shark, plate] : plates) {
+    // The eyes, a little above the middle of the body.
+    const Vec3 head = camera.WorldToScreen(shark->visuals->Position() + 1.2f * kUp);
+    EXPECT_FALSE(plate.Contains(Vec2(head))) << shark->object.name << " at " << head.x << ", " << head.y;
+  }
+}
+
+/// A bonus match's winner stands alone on a stand of its own, and has settled there when the result opens.
+TEST_F(Filmed, ABonusWinnerHasSettledOnItsStandWhenTheResultComes) {
+  Play(kEndings[5], 0);
+  EXPECT_THAT(game.Find("Podium"), testing::IsEmpty());
+  ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(GamePanel::sharedInstance->goGameOver); }, 3));
+  EXPECT_LT(glm::distance(Shark().object.Position(), Match().endSoloPosition->Position()), 0.05f);
+  EXPECT_LT(glm::distance(Match().gameCamera->object.Position(), Match().endSoloCameraPosition->Position()), 0.05f);
+}
+
 }  // namespace
 
 namespace {
@@ -287,6 +316,29 @@ TEST_P(UnderWaterEnds, LetThePreySwimOffAndTheSharkTurnInItsOwnTime) {
 INSTANTIATE_TEST_SUITE_P(Arena, UnderWaterEnds, testing::Values(kEndings[3], kEndings[4], kEndings[5]),
                          [](const auto& info) { return info.param.name; });
 
+/// The five seconds before "Killed in Action": the blast, the shark thrown belly up, and a camera that comes down to
+/// it and never stands still.
+TEST_F(Filmed, AMissilesBlastEndsTheMatchInFullView) {
+  Play(kEndings[10], 0);
+  EXPECT_THAT(game.Find("Explosion"), testing::Not(testing::IsEmpty()));
+  const Camera& camera = *Match().gameCamera;
+  const Vec3 wreck = Shark().object.Position();
+  const float from = glm::distance(camera.object.Position(), wreck);
+  Vec3 was = camera.object.Position();
+  for (int second = 0; second < 4; ++second) {
+    game.Wait(1);
+    const Vec3 seen = camera.WorldToScreen(Shark().visuals->Position());
+    EXPECT_TRUE(seen.z > 0 && seen.x > 100 && seen.x < 980 && seen.y > 300 && seen.y < 1620) << second;
+    EXPECT_GT(glm::distance(camera.object.Position(), was), 1) << "the camera stands still in second " << second;
+    was = camera.object.Position();
+  }
+  EXPECT_LT(glm::distance(camera.object.Position(), wreck), 0.6f * from);
+  EXPECT_LT(Shark().visuals->Up().y, -0.8f) << "belly up";
+  EXPECT_FALSE(GamePanel::sharedInstance->goGameOver);
+  game.Wait(1.2);
+  EXPECT_TRUE(GamePanel::sharedInstance->goGameOver);
+}
+
 /// Once the shark has leapt, the empty meter goes with "TAP FAST!", though it stays on to be read.
 TEST_F(Filmed, TheTapMeterLeavesWithItsWordsAtTheLeap) {
   Play(kEndings[6], 0);
@@ -307,7 +359,8 @@ TEST_P(LeavingTheResult, KeepsTheScreenWholeAndTheRowsTrue) {
   ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(GamePanel::sharedInstance->goGameOver); }, 8));
   game.Wait(1.2);
   const Ref<Text> row = PanelGameOver::Instance->txtPlayerCoinAmount;
-  const std::string score = row->text;
+  // A bonus result has no rows.
+  const std::string score = row ? row->text : "";
   if (paid) {
     auto& needle = game.Find("spinMeter").at(0)->Require<SpinMeterLevelComplete>().indicator;
     tween::KillAll(needle);
@@ -325,8 +378,11 @@ TEST_P(LeavingTheResult, KeepsTheScreenWholeAndTheRowsTrue) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Arena, LeavingTheResult, testing::Combine(testing::Values(kEndings[0]), testing::Range(0, 2)),
-                         [](const auto& info) { return std::get<1>(info.param) ? "paid" : "declined"; });
+INSTANTIATE_TEST_SUITE_P(Arena, LeavingTheResult,
+                         testing::Combine(testing::Values(kEndings[0], kEndings[5]), testing::Range(0, 2)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_paid" : "_declined");
+                         });
 
 }  // namespace
 namespace {

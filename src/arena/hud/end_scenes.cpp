@@ -27,6 +27,8 @@ Tween FlyCameraTo(const Object& pose, float seconds, Ease ease = Ease::OutQuad) 
   return tween::RotateTo(camera, pose.Rotation(), seconds).SetEase(ease);
 }
 
+/// How much higher than its curve a flight crosses the shore.
+constexpr float kLandClearance = 170;
 /// The wait for a killed-in-action result above the water.
 constexpr float kBlownUpSeconds = 5;
 
@@ -48,7 +50,10 @@ Tween FlyCameraOverShore(Component& owner, const Object& pose, float seconds, fl
              [=, &camera](float t) {
                const float p = hurry > 1 ? 1 - std::pow(1 - t, hurry) : Eased(Ease::InOutSine, t);
                const float q = 1 - p;
-               camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall + p * p * p * to);
+               // Lifted over the land, so that its hills pass far below rather than fill the picture.
+               const float lift = kLandClearance * glm::pow(std::sin(glm::pi<float>() * std::min(1.0f, p / 0.7f)), 2.0f);
+               camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall + p * p * p * to +
+                                  lift * kUp);
                camera.LookAt(focus);
                camera.SetRotation(Slerp(fromTurn, camera.Rotation(), glm::smoothstep(0.0f, 0.5f, p)));
              })
