@@ -12,6 +12,7 @@
 #include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
 #include "shell/effects/effects.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
@@ -201,7 +202,8 @@ Routine GamePanel::BlownUpScene() {
 
   // Down from the follow camera to a close look from the side, turning slowly round it until the result comes.
   Object& camera = game.gameCamera->object;
-  const Vec3 from = camera.Position() - spot, close = Vec3(9, 7, -11) * size;
+  // A wide screen's view is shallower, so it comes in closer there.
+  const Vec3 from = camera.Position() - spot, close = Vec3(9, 7, -11) * size * (kit::IsWide() ? 0.6f : 1.0f);
   tween::Value(*this, 0, 1, kBlownUpSeconds,
                [=, &camera](float t) {
                  const float p = Eased(Ease::InOutSine, std::min(1.0f, t / 0.6f));
