@@ -67,7 +67,7 @@ void AddBoxes(GameManager& game, Object& stage, FatLadyFly& flyer, BonusDetectio
     Object& mesh = *box.Find("Mesh");
     flyer.finishBoxs[which.box] = mesh.AddChild("mark").SetPosition(flightsEnd - kUp * which.height);
     // Tall enough to stand over the lady's head once she lands, rather than before her face.
-    flyer.SignOf(which) = Hidden(box.Find("Sign")->SetLocalScale(1.4f));
+    flyer.SignOf(which) = Hidden(box.Find("Sign")->SetLocalScale(1.3f));
     Object& finish = mesh.AddChild("finish").SetPosition(flightsEnd);
     finish.tag = "finish";
     AddSphereCollider(finish, 1).AsTrigger();
@@ -149,7 +149,7 @@ void BuildSlide(Object& stage) {
   Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, kit::IsWide() ? 0.044f : 0.032f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
-  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 11.2f, 0}));
+  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 11.6f, 0}));
   AddBoxes(game, stage, flyer, landing);
 }
 
