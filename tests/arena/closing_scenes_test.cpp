@@ -306,8 +306,8 @@ TEST_P(UnderWaterEnds, LetThePreySwimOffAndTheSharkTurnInItsOwnTime) {
       facing = Shark().visuals->Rotation();
     }
     if (!film.empty() && frame % 6 == 0) {
-      platform::SavePng(film / fmt::format("prey{}_{}_{:03}.png", GetParam().name, Size(), frame / 6),
-                        game.Picture(), game.options.window);
+      platform::SavePng(film / fmt::format("prey{}_{}_{:03}.png", GetParam().name, Size(), frame / 6), game.Picture(),
+                        game.options.window);
     }
   }
   EXPECT_EQ(PreyInView(), 0);

@@ -46,18 +46,18 @@ Tween FlyCameraOverShore(Component& owner, const Object& pose, float seconds, fl
   const Vec3 rise{from.x * 0.5f, 190, 150}, fall{0, 95, to.z - 57};
   const Vec3 focus = to + pose.Forward() * 26.0f;
   const Quat fromTurn = camera.Rotation();
-  return tween::Value(
-             owner, 0, 1, seconds,
-             [=, &camera](float t) {
-               const float p = hurry > 1 ? 1 - std::pow(1 - t, hurry) : Eased(Ease::InOutSine, t);
-               const float q = 1 - p;
-               // Lifted over the land, so that its hills pass far below rather than fill the picture.
-               const float lift = kLandClearance * glm::pow(std::sin(glm::pi<float>() * std::min(1.0f, p / 0.7f)), 2.0f);
-               camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall + p * p * p * to +
-                                  lift * kUp);
-               camera.LookAt(focus);
-               camera.SetRotation(Slerp(fromTurn, camera.Rotation(), glm::smoothstep(0.0f, 0.5f, p)));
-             })
+  return tween::Value(owner, 0, 1, seconds,
+                      [=, &camera](float t) {
+                        const float p = hurry > 1 ? 1 - std::pow(1 - t, hurry) : Eased(Ease::InOutSine, t);
+                        const float q = 1 - p;
+                        // Lifted over the land, so that its hills pass far below rather than fill the picture.
+                        const float lift =
+                            kLandClearance * glm::pow(std::sin(glm::pi<float>() * std::min(1.0f, p / 0.7f)), 2.0f);
+                        camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall +
+                                           p * p * p * to + lift * kUp);
+                        camera.LookAt(focus);
+                        camera.SetRotation(Slerp(fromTurn, camera.Rotation(), glm::smoothstep(0.0f, 0.5f, p)));
+                      })
       .SetEase(Ease::Linear);
 }
 
@@ -139,9 +139,8 @@ void GamePanel::UnderWaterWinScene() {
   const bool isAlone = game.gameType == GameType::Bonus;
   const float flight = isAlone ? 1.3f : 2, swim = isAlone ? 1.2f : 3;
   FlyCameraTo(isAlone ? *game.endSoloCameraPosition : *game.endUnderWaterCameraPosition, flight, ClosingEase())
-      .OnComplete(*this, [this] {
-        gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0));
-      });
+      .OnComplete(*this,
+                  [this] { gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0)); });
 
   GameLeaderBoard& ranking = goLeaderBoard->Require<GameLeaderBoard>();
   ranking.Sort();
@@ -204,14 +203,12 @@ Routine GamePanel::BlownUpScene() {
   Object& camera = game.gameCamera->object;
   // A wide screen's view is shallower, so it comes in closer there.
   const Vec3 from = camera.Position() - spot, close = Vec3(9, 7, -11) * size * (kit::IsWide() ? 0.6f : 1.0f);
-  tween::Value(*this, 0, 1, kBlownUpSeconds,
-               [=, &camera](float t) {
-                 const float p = Eased(Ease::InOutSine, std::min(1.0f, t / 0.6f));
-                 const Quat turn = Euler(0, -25 * t, 0);
-                 camera.SetPosition(spot + turn * glm::mix(from, close, p));
-                 camera.LookAt(spot + p * 0.6f * kUp);
-               })
-      .SetEase(Ease::Linear);
+  tween::Value(*this, 0, 1, kBlownUpSeconds, [=, &camera](float t) {
+    const float p = Eased(Ease::InOutSine, std::min(1.0f, t / 0.6f));
+    const Quat turn = Euler(0, -25 * t, 0);
+    camera.SetPosition(spot + turn * glm::mix(from, close, p));
+    camera.LookAt(spot + p * 0.6f * kUp);
+  }).SetEase(Ease::Linear);
 
   co_await Seconds(1);
   Sounds().PlaySFX(Random::Pick(Sounds().upperWatrerLooseSfx));
