@@ -154,7 +154,8 @@ TEST_F(Arena, TheTenthGameCallsForTheBonusMatchAndUnlocksNothing) {
 TEST_F(Arena, ABonusMatchHasOneSharkUnlocksTheMapAndIsFollowedByARegularOne) {
   StartEmptyMatch(GameMode::UnderWater, {.preferences = {{"PlayCount0", 10}}, .remote = {{"BonusLevelEnabled", "1"}}});
   EXPECT_THAT(game.Find("Bot"), testing::IsEmpty());
-  Shark().score = 15;
+  // 150 fish earn 15 coins.
+  for (int fish = 0; fish < 150; ++fish) Shark().AddScore(1);
   RunOutTheClock();
   // The block shows what the bonus level earned, the number that the total below it counts.
   EXPECT_EQ(game.Text("bonusLevel/card/txtRewardValue"), "15");
