@@ -1,6 +1,9 @@
 #include <cstdlib>
 
 #include "arena/hud/game_leader_board.h"
+#include "arena/prey/human_spawner.h"
+#include "arena/prey/prey_templates.h"
+#include "arena/prey/start_firing.h"
 #include "arena/result/panel_game_over.h"
 #include "arena/result/spin_meter_level_complete.h"
 #include "arena/scenery/sea_beach_manager.h"
@@ -8,6 +11,7 @@
 #include "arena/slide/fat_lady_fly.h"
 #include "arena/slide/timer_slider.h"
 #include "arena_test.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "platform/window.h"
 #include "shell/creatures/skinned_mesh_flare_deformer.h"
@@ -30,7 +34,7 @@ bool IsFlat(const std::vector<uint8_t>& rgba, int width) {
   return smooth > 0.9 * all;
 }
 
-enum class Close { Win, Killed, Slide };
+enum class Close { Win, Killed, Slide, Missile };
 
 struct Ending {
   std::string name;
@@ -63,10 +67,24 @@ class Filmed : public Arena {
 
     if (ending.how == Close::Killed) {
       MeetBot(0);
+    } else if (ending.how == Close::Missile) {
+      FireMissile();
     } else {
       GamePanel::sharedInstance->totalTime = 0;
     }
-    ASSERT_TRUE(game.WaitUntil([] { return GamePanel::sharedInstance->isTimeOver; }, 3));
+    // A missile's end has no closing scene of its own.
+    if (ending.how == Close::Missile) {
+      ASSERT_TRUE(game.WaitUntil([] { return Match().isGameOver; }, 3));
+    } else {
+      ASSERT_TRUE(game.WaitUntil([] { return GamePanel::sharedInstance->isTimeOver; }, 3));
+    }
+  }
+
+  /// A police missile, launched just ahead of the player's shark.
+  void FireMissile() {
+    Object& post = Instantiate(ShooterTemplate(), {0, 0, -95}, kNoRotation);
+    Instantiate(post.Require<StartFiring>().BulletPrefab, Shark().object.Position() + Vec3(0, 1, 8), kNoRotation);
+    post.Destroy();
   }
 
   /// One of the three shores, or of the three sea floors.
@@ -139,6 +157,7 @@ const Ending kEndings[] = {
     {"slide14", GameMode::UpperWater, Close::Slide, false, 0.3f},
     {"slide17", GameMode::UpperWater, Close::Slide, false, 0.5f},
     {"slide19", GameMode::UpperWater, Close::Slide, false, 0.9f, 1.6f},
+    {"missile", GameMode::UpperWater, Close::Missile},
 };
 
 /// Every ending on every shore and sea floor. The slide stays off the shore, so the test takes each slide on one.
@@ -212,9 +231,124 @@ TEST_F(Arena, OnThePodiumEveryBotWearsItsOwnPlateAndThePlayersIsHidden) {
   }
 }
 
+/// On a wide screen too, where the podium stands smaller in its frame, a bot's plate leaves its face to be seen.
+class OnTheWidePodium : public Arena {};
+
+TEST_F(OnTheWidePodium, TheBotsPlatesStandClearOfTheirHeads) {
+  game.options.window = {960, 540};
+  StartEmptyMatch(GameMode::UnderWater);
+  GamePanel::sharedInstance->totalTime = 0;
+  ASSERT_TRUE(game.WaitUntil([] { return GamePanel::sharedInstance->isTimeOver; }, 3));
+  game.Wait(4);
+
+  const Camera& camera = *Match().gameCamera;
+  const auto plates = PlatesOnScreen();
+  ASSERT_EQ(plates.size(), 2u);
+  for (const auto& [shark, plate] : plates) {
+    // The eyes, a little above the middle of the body.
+    const Vec3 head = camera.WorldToScreen(shark->visuals->Position() + 1.2f * kUp);
+    EXPECT_FALSE(plate.Contains(Vec2(head))) << shark->object.name << " at " << head.x << ", " << head.y;
+  }
+}
+
+/// A bonus match's winner stands alone on a stand of its own, and has settled there when the result opens.
+TEST_F(Filmed, ABonusWinnerHasSettledOnItsStandWhenTheResultComes) {
+  Play(kEndings[5], 0);
+  EXPECT_THAT(game.Find("Podium"), testing::IsEmpty());
+  ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(GamePanel::sharedInstance->goGameOver); }, 3));
+  EXPECT_LT(glm::distance(Shark().object.Position(), Match().endSoloPosition->Position()), 0.05f);
+  EXPECT_LT(glm::distance(Match().gameCamera->object.Position(), Match().endSoloCameraPosition->Position()), 0.05f);
+}
+
 }  // namespace
 
 namespace {
+
+/// How much of the prey the camera sees: each one in view counts by its size.
+float PreyInView() {
+  const Camera& camera = *GameManager::Instance->gameCamera;
+  const Object& container = *GameManager::Instance->NPCContainer;
+  if (!container.IsActive()) return 0;
+  float seen = 0;
+  for (int each = 0; each < container.ChildCount(); ++each) {
+    const Object& prey = container.Child(each);
+    const Vec3 at = camera.WorldToScreen(prey.Position());
+    const bool isInView = at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= 1080 && at.y <= 1920;
+    if (prey.IsActive() && isInView) seen += prey.LocalScale().x;
+  }
+  return seen;
+}
+
+class UnderWaterEnds : public Filmed, public testing::WithParamInterface<Ending> {};
+
+/// The fish leave the picture over a few frames, and the player's shark turns to its place as it swims there.
+TEST_P(UnderWaterEnds, LetThePreySwimOffAndTheSharkTurnInItsOwnTime) {
+  Scenario scenario;
+  if (GetParam().isBonus) scenario.preferences.emplace_back("GameType", "Bonus");
+  StartEmptyMatch(GameMode::UnderWater, scenario);
+  HumanSpawner::Instance->InitSpawner(60);
+  // Heading away from the camera, as a hunter does.
+  Shark().visuals->SetRotation(Euler(0, 20, 0));
+  game.Wait(0.5);
+  GetParam().how == Close::Killed ? MeetBot(0) : void(GamePanel::sharedInstance->totalTime = 0);
+  ASSERT_TRUE(game.WaitUntil([] { return Match().isGameOver; }, 3));
+
+  float prey = PreyInView();
+  ASSERT_GT(prey, 3);
+  Quat facing = Shark().visuals->Rotation();
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Wait(1.0 / 60);
+    const float now = PreyInView();
+    EXPECT_GT(now, 0.6f * prey - 1) << "frame " << frame;
+    prey = now;
+    if (GetParam().how == Close::Win) {
+      EXPECT_LT(Angle(facing, Shark().visuals->Rotation()), 10) << "frame " << frame;
+      facing = Shark().visuals->Rotation();
+    }
+    if (!film.empty() && frame % 6 == 0) {
+      platform::SavePng(film / fmt::format("prey{}_{}_{:03}.png", GetParam().name, Size(), frame / 6), game.Picture(),
+                        game.options.window);
+    }
+  }
+  EXPECT_EQ(PreyInView(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, UnderWaterEnds, testing::Values(kEndings[3], kEndings[4], kEndings[5]),
+                         [](const auto& info) { return info.param.name; });
+
+/// The five seconds before "Killed in Action": the blast, the shark thrown belly up, and a camera that comes down to
+/// it and never stands still.
+TEST_F(Filmed, AMissilesBlastEndsTheMatchInFullView) {
+  Play(kEndings[10], 0);
+  EXPECT_THAT(game.Find("Explosion"), testing::Not(testing::IsEmpty()));
+  const Camera& camera = *Match().gameCamera;
+  const Vec3 wreck = Shark().object.Position();
+  const float from = glm::distance(camera.object.Position(), wreck);
+  Vec3 was = camera.object.Position();
+  for (int second = 0; second < 4; ++second) {
+    game.Wait(1);
+    const Vec3 seen = camera.WorldToScreen(Shark().visuals->Position());
+    EXPECT_TRUE(seen.z > 0 && seen.x > 100 && seen.x < 980 && seen.y > 300 && seen.y < 1620) << second;
+    EXPECT_GT(glm::distance(camera.object.Position(), was), 1) << "the camera stands still in second " << second;
+    was = camera.object.Position();
+  }
+  EXPECT_LT(glm::distance(camera.object.Position(), wreck), 0.6f * from);
+  EXPECT_LT(Shark().visuals->Up().y, -0.8f) << "belly up";
+  EXPECT_FALSE(GamePanel::sharedInstance->goGameOver);
+  game.Wait(1.2);
+  EXPECT_TRUE(GamePanel::sharedInstance->goGameOver);
+}
+
+/// Once the shark has leapt, the empty meter goes with "TAP FAST!", though it stays on to be read.
+TEST_F(Filmed, TheTapMeterLeavesWithItsWordsAtTheLeap) {
+  Play(kEndings[6], 0);
+  FatLadyFly& flyer = Match().fatlady->Require<FatLadyFly>();
+  ASSERT_TRUE(game.WaitUntil([&] { return flyer.pause; }, 12));
+  EXPECT_FALSE(flyer.tapfast->IsActive());
+  game.Wait(0.5);
+  EXPECT_TRUE(flyer.slider->IsActive());
+  EXPECT_EQ(flyer.slider->Require<CanvasGroup>().alpha, 0);
+}
 
 class LeavingTheResult : public ClosingScenes {};
 
@@ -225,7 +359,8 @@ TEST_P(LeavingTheResult, KeepsTheScreenWholeAndTheRowsTrue) {
   ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(GamePanel::sharedInstance->goGameOver); }, 8));
   game.Wait(1.2);
   const Ref<Text> row = PanelGameOver::Instance->txtPlayerCoinAmount;
-  const std::string score = row->text;
+  // A bonus result has no rows.
+  const std::string score = row ? row->text : "";
   if (paid) {
     auto& needle = game.Find("spinMeter").at(0)->Require<SpinMeterLevelComplete>().indicator;
     tween::KillAll(needle);
@@ -243,8 +378,11 @@ TEST_P(LeavingTheResult, KeepsTheScreenWholeAndTheRowsTrue) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Arena, LeavingTheResult, testing::Combine(testing::Values(kEndings[0]), testing::Range(0, 2)),
-                         [](const auto& info) { return std::get<1>(info.param) ? "paid" : "declined"; });
+INSTANTIATE_TEST_SUITE_P(Arena, LeavingTheResult,
+                         testing::Combine(testing::Values(kEndings[0], kEndings[5]), testing::Range(0, 2)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_paid" : "_declined");
+                         });
 
 }  // namespace
 namespace {
@@ -271,6 +409,19 @@ TEST_P(InTheLastSeconds, LevellingUpKeepsClearOfTheirNumber) {
     if (label) {
       EXPECT_FALSE(Overlap(*label, *number)) << frame;
     }
+  }
+}
+
+TEST_P(InTheLastSeconds, TheirNumberKeepsClearOfThePlayersPlate) {
+  game.options.window = GetParam();
+  StartEmptyMatch(GameMode::UnderWater);
+  GamePanel::sharedInstance->totalTime = 3;
+  for (int frame = 0; frame < 30; ++frame) {
+    game.Wait(0.1);
+    const auto number = SeenBox("txtLast10Sec");
+    const auto plates = PlatesOnScreen();
+    if (!number || !plates.contains(&Shark())) continue;
+    EXPECT_FALSE(Overlap(*number, plates.at(&Shark()))) << frame;
   }
 }
 

@@ -176,8 +176,12 @@ TEST_F(Arena, TheTenthGameCallsForTheBonusMatchAndUnlocksNothing) {
 TEST_F(Arena, ABonusMatchHasOneSharkUnlocksTheMapAndIsFollowedByARegularOne) {
   StartEmptyMatch(GameMode::UnderWater, {.preferences = {{"PlayCount0", 10}}, .remote = {{"BonusLevelEnabled", "1"}}});
   EXPECT_THAT(game.Find("Bot"), testing::IsEmpty());
+  // 150 fish earn 15 coins.
+  for (int fish = 0; fish < 150; ++fish) Shark().AddScore(1);
   RunOutTheClock();
-  EXPECT_EQ(game.Text("bonusLevel/card/txtRewardValue"), "0");
+  // The block shows what the bonus level earned, the number that the total below it counts.
+  EXPECT_EQ(game.Text("bonusLevel/card/txtRewardValue"), "15");
+  EXPECT_EQ(game.Text("txtTotalReward"), "TOTAL REWARD + 15");
   EXPECT_EQ(Prefs().GetInt("levelUnderWater"), 2);
   EXPECT_EQ(Prefs().GetInt("TotalBonusGameCount"), 10991001);
 

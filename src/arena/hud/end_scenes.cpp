@@ -11,6 +11,8 @@
 #include "engine/scene/random.h"
 #include "engine/ui/off_screen_indicator.h"
 #include "shell/creatures/anim_pre_fabs_list.h"
+#include "shell/effects/effects.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
@@ -26,6 +28,11 @@ Tween FlyCameraTo(const Object& pose, float seconds, Ease ease = Ease::OutQuad) 
   return tween::RotateTo(camera, pose.Rotation(), seconds).SetEase(ease);
 }
 
+/// How much higher than its curve a flight crosses the shore.
+constexpr float kLandClearance = 170;
+/// The wait for a killed-in-action result above the water.
+constexpr float kBlownUpSeconds = 5;
+
 /// A bonus match leaves for its result half-way through its closing scene, so the scene is nearly done by then.
 Ease ClosingEase() { return Game().gameType == GameType::Bonus ? Ease::OutCubic : Ease::OutQuad; }
 
@@ -39,16 +46,35 @@ Tween FlyCameraOverShore(Component& owner, const Object& pose, float seconds, fl
   const Vec3 rise{from.x * 0.5f, 190, 150}, fall{0, 95, to.z - 57};
   const Vec3 focus = to + pose.Forward() * 26.0f;
   const Quat fromTurn = camera.Rotation();
-  return tween::Value(
-             owner, 0, 1, seconds,
-             [=, &camera](float t) {
-               const float p = hurry > 1 ? 1 - std::pow(1 - t, hurry) : Eased(Ease::InOutSine, t);
-               const float q = 1 - p;
-               camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall + p * p * p * to);
-               camera.LookAt(focus);
-               camera.SetRotation(Slerp(fromTurn, camera.Rotation(), glm::smoothstep(0.0f, 0.5f, p)));
-             })
+  return tween::Value(owner, 0, 1, seconds,
+                      [=, &camera](float t) {
+                        const float p = hurry > 1 ? 1 - std::pow(1 - t, hurry) : Eased(Ease::InOutSine, t);
+                        const float q = 1 - p;
+                        // Lifted over the land, so that its hills pass far below rather than fill the picture.
+                        const float lift =
+                            kLandClearance * glm::pow(std::sin(glm::pi<float>() * std::min(1.0f, p / 0.7f)), 2.0f);
+                        camera.SetPosition(q * q * q * from + 3 * q * q * p * rise + 3 * q * p * p * fall +
+                                           p * p * p * to + lift * kUp);
+                        camera.LookAt(focus);
+                        camera.SetRotation(Slerp(fromTurn, camera.Rotation(), glm::smoothstep(0.0f, 0.5f, p)));
+                      })
       .SetEase(Ease::Linear);
+}
+
+/// The prey dart away from `centre` and dwindle into the distance, rather than vanish, and are gone once out of sight.
+void ScatterPrey(Component& owner, Vec3 centre) {
+  constexpr float kScatterSeconds = 0.9f;
+  Object& container = *Game().NPCContainer;
+  for (int each = 0; each < container.ChildCount(); ++each) {
+    Object& prey = container.Child(each);
+    Vec3 away = prey.Position() - centre;
+    away.y = 0;
+    away = glm::length(away) > 0.5f ? Normalized(away) : prey.Forward();
+    tween::RotateTo(prey, LookRotation(away), 0.25f);
+    tween::Move(prey, prey.Position() + 30.0f * away, kScatterSeconds).SetEase(Ease::InQuad);
+    tween::Scale(prey, 0.0f, kScatterSeconds).SetEase(Ease::InCubic);
+  }
+  owner.CallAfter(kScatterSeconds, [] { Game().NPCContainer->SetActive(false); });
 }
 
 void Dress(const std::vector<Ref<MeshRenderer>>& people) {
@@ -106,10 +132,15 @@ void GamePanel::UnderWaterWinScene() {
   GameManager& game = Game();
   Sounds().PlaySFX(Sounds().underWaterWinningAnimSound);
   game.endPodium->SetActive(true);
-  game.NPCContainer->SetActive(false);
-  FlyCameraTo(*game.endUnderWaterCameraPosition, 2, ClosingEase()).OnComplete(*this, [this] {
-    gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0));
-  });
+  ScatterPrey(*this, game.endPodium->Position());
+
+  // A bonus match has nobody else for the podium, and leaves for its result after 1.5 s, so there the winner takes
+  // a stand of its own and is settled on it by then.
+  const bool isAlone = game.gameType == GameType::Bonus;
+  const float flight = isAlone ? 1.3f : 2, swim = isAlone ? 1.2f : 3;
+  FlyCameraTo(isAlone ? *game.endSoloCameraPosition : *game.endUnderWaterCameraPosition, flight, ClosingEase())
+      .OnComplete(*this,
+                  [this] { gameEndConfetti = Instantiate(Game().gameEndConfetti).SetRotation(Euler(120, 0, 0)); });
 
   GameLeaderBoard& ranking = goLeaderBoard->Require<GameLeaderBoard>();
   ranking.Sort();
@@ -119,7 +150,7 @@ void GamePanel::UnderWaterWinScene() {
     shark.object.SetActive(isOnPodium);
     if (!isOnPodium) continue;
 
-    shark.TakePlaceOnPodium(*game.endSharksPositions[place], ClosingEase());
+    shark.TakePlaceOnPodium(isAlone ? *game.endSoloPosition : *game.endSharksPositions[place], swim, ClosingEase());
   }
 }
 
@@ -140,6 +171,49 @@ Routine GamePanel::KilledInActionCutScene() {
   roast.SetParent(game.bbqStick.Get());
 }
 
+Routine GamePanel::BlownUpScene() {
+  BeginEndScene();
+  GameManager& game = Game();
+  const Ref<PlayerController> shark = game.PlayerShark();
+  game.cameraController->playerCanvas->object.SetActive(false);
+
+  // Thrown up by the blast, it comes down belly up with a splash and floats there, smoking.
+  const Vec3 spot = shark->object.Position();
+  const float size = 0.8f + 0.6f * shark->scale;
+  tween::Jump(shark->object, spot, 3.5f * size, 1, 0.9f).OnComplete(*this, [shark, spot, size] {
+    fx::Play(fx::Splash(), spot, size);
+    tween::Move(shark->object, tween::Y, spot.y - 0.3f, 1.2f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::Yoyo);
+  });
+  fx::AddEmitter(shark->object.AddChild("smoke", {0, 1.5f, 0}),
+                 {.sprite = fx::Particle("puff"),
+                  .rate = 5,
+                  .loops = true,
+                  .area = {0.6f, 0.2f, 0.6f},
+                  .cone = 15,
+                  .speed = {3.5f, 5},
+                  .life = {1, 1.5f},
+                  .size = {0.5f * size, 0.9f * size},
+                  .growth = 2.4f,
+                  .spin = {-40, 40},
+                  .colors = {WithAlpha(Rgb(0x7A86A8), 0.75f), WithAlpha(Rgb(0x5C6480), 0.75f)},
+                  .fadeIn = 0.15f,
+                  .fadeOut = 0.6f});
+
+  // Down from the follow camera to a close look from the side, turning slowly round it until the result comes.
+  Object& camera = game.gameCamera->object;
+  // A wide screen's view is shallower, so it comes in closer there.
+  const Vec3 from = camera.Position() - spot, close = Vec3(9, 7, -11) * size * (kit::IsWide() ? 0.6f : 1.0f);
+  tween::Value(*this, 0, 1, kBlownUpSeconds, [=, &camera](float t) {
+    const float p = Eased(Ease::InOutSine, std::min(1.0f, t / 0.6f));
+    const Quat turn = Euler(0, -25 * t, 0);
+    camera.SetPosition(spot + turn * glm::mix(from, close, p));
+    camera.LookAt(spot + p * 0.6f * kUp);
+  }).SetEase(Ease::Linear);
+
+  co_await Seconds(1);
+  Sounds().PlaySFX(Random::Pick(Sounds().upperWatrerLooseSfx));
+}
+
 void GamePanel::KilledUnderWater() {
   BeginEndScene();
   Sounds().PlaySFX(Sounds().underWaterLosingAnimSound);
@@ -147,7 +221,7 @@ void GamePanel::KilledUnderWater() {
   const Vec3 model = shark->visuals->Position();
   const Ref<Object> hook = Instantiate(Game().fishingHookPrefab).SetPosition(model + 15.0f * kUp);
 
-  Game().NPCContainer->SetActive(false);
+  ScatterPrey(*this, model);
   shark->visuals->Find("wake")->SetActive(false);
   for (auto* plate : Game().botManager->GetAllInChildren<PlayerCanvas>()) plate->object.SetActive(false);
   Object& closeUp = Object::Create("hookView").SetPosition(model + Vec3(0, 9, -19) * (0.8f + 0.6f * shark->scale));

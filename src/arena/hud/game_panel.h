@@ -51,6 +51,8 @@ class GamePanel : public Component {
   void PlayLevelUpTween();
 
   Routine KilledInActionCutScene();
+  /// The player's shark, blown up by a missile, falls back belly up and smokes while the camera comes down to it.
+  Routine BlownUpScene();
   void KilledUnderWater();
   Routine enableRamps();
 

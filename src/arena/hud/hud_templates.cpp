@@ -59,8 +59,10 @@ Template GamePanelTemplate() {
                                     kit::Icon("coin"));
         hud.resourceBar = hud.txtResource->object.Parent();
 
+        // A wide screen has the shark and its plate just below the clock, so there the number stands aside.
+        const Vec2 lastSeconds = kit::IsWide() ? Vec2(260, -150) : Vec2(0, -170);
         hud.txtLast10Sec =
-            kit::Heading(root, "txtLast10Sec", At(Anchor::Top, {0, -170}, {200, 130}), "", 110, theme::kCoins);
+            kit::Heading(root, "txtLast10Sec", At(Anchor::Top, lastSeconds, {200, 130}), "", 110, theme::kCoins);
         hud.txtLast10Sec->object.SetActive(false);
         hud.txtScoreIndicator = AddHiddenLabel(root, "txtScoreIndicator", 110, "+1", 52, theme::kCoins);
         hud.txtScoreIndicator->object.SetLocalPosition({112, 50, 0});

@@ -14,6 +14,8 @@ namespace {
 /// Out at sea, beyond the far shore.
 constexpr Vec3 kIslet{0, 0, 330};
 constexpr Vec3 kPodium{0, 2, 0};
+/// The pedestal's top stands 1.05 above its foot.
+constexpr float kSoloStandScale = 1.7f;
 
 Object& AddStage(Object& parent, std::string name, Vec3 position, std::function<void(Object&)> build) {
   Object& stage = parent.AddChild(std::move(name), position);
@@ -104,7 +106,11 @@ void BuildBarbecue(Object& stage) {
 }
 
 void BuildPodium(Object& stage) {
-  AddModel(stage, "Models/Props/Podium").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(1.4f);
+  if (GameManager::Instance->gameType == GameType::Bonus) {
+    AddModel(stage, "Models/Props/Pedestal").SetLocalScale(kSoloStandScale);
+  } else {
+    AddModel(stage, "Models/Props/Podium").SetLocalRotation(Euler(0, 180, 0)).SetLocalScale(1.4f);
+  }
   AddModel(stage, "Models/Arena/PodiumSet");
 
   // The audience circles overhead.
@@ -135,13 +141,19 @@ void AddEndStages(GameManager& game) {
   game.transformBBQFish->SetLocalRotation(Euler(0, 90, 0)).SetLocalScale(1.35f);
 
   game.endPodium = AddStage(*game.underWaterMap, "endPodium", kPodium, BuildPodium);
-  game.endUnderWaterCameraPosition = AddView(*game.endPodium, "camera", {0, 16, -39}, {0, 8.5f, 0});
+  // A wide screen has room beside the podium, so there the camera comes closer and the sharks stand larger than their
+  // plates.
+  game.endUnderWaterCameraPosition = kit::IsWide() ? AddView(*game.endPodium, "camera", {0, 12.5f, -25}, {0, 7, 0})
+                                                   : AddView(*game.endPodium, "camera", {0, 16, -39}, {0, 8.5f, 0});
   // Over the blocks' tops, the winner half turned and the others turned in towards it, so that each is seen at its
   // length sitting on its block rather than head on.
   for (const auto& [place, yaw] :
        {std::pair{Vec3(0, 7.75f, 0), 150.0f}, {Vec3(-7.3f, 6.1f, 0), 130}, {Vec3(7.3f, 5.0f, 0), 230}}) {
     game.endSharksPositions.emplace_back(game.endPodium->AddChild("place", place).SetLocalRotation(Euler(-10, yaw, 0)));
   }
+  game.endSoloPosition = game.endPodium->AddChild("soloPlace", {0, 1.05f * kSoloStandScale + 1.9f, 0});
+  game.endSoloPosition->SetLocalRotation(Euler(-10, 150, 0));
+  game.endSoloCameraPosition = AddView(*game.endPodium, "soloCamera", {0, 9.5f, -23}, {0, 5.5f, 0});
   for (const float side : {-1.0f, 1.0f}) {
     Object& lamp = AddView(*game.endPodium, "spotLight", {side * 12, 28, -14}, {0, 5, 0});
     auto& light = lamp.Add<Light>();

@@ -66,7 +66,8 @@ void AddBoxes(GameManager& game, Object& stage, FatLadyFly& flyer, BonusDetectio
 
     Object& mesh = *box.Find("Mesh");
     flyer.finishBoxs[which.box] = mesh.AddChild("mark").SetPosition(flightsEnd - kUp * which.height);
-    flyer.SignOf(which) = Hidden(*box.Find("Sign"));
+    // Tall enough to stand over the lady's head once she lands, rather than before her face.
+    flyer.SignOf(which) = Hidden(box.Find("Sign")->SetLocalScale(1.3f));
     Object& finish = mesh.AddChild("finish").SetPosition(flightsEnd);
     finish.tag = "finish";
     AddSphereCollider(finish, 1).AsTrigger();
@@ -102,6 +103,7 @@ void AddMeter(Object& stage, FatLadyFly& flyer) {
 
   flyer.slider =
       Hidden(kit::Plate(column, "slider", At(Anchor::Left, {62, 0}, {52, kLength + 12}), theme::kInk, 26).object);
+  flyer.slider->Add<CanvasGroup>();
   Image& fill = kit::Plate(*flyer.slider, "fill", Fill(6), theme::kCoins, 20);
   fill.fill = Image::Fill::FromBottom;
   fill.fillAmount = 0;
@@ -147,7 +149,7 @@ void BuildSlide(Object& stage) {
   Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, kit::IsWide() ? 0.044f : 0.032f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
-  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 9.2f, 0}));
+  landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 11.6f, 0}));
   AddBoxes(game, stage, flyer, landing);
 }
 

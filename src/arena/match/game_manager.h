@@ -74,6 +74,9 @@ class GameManager : public Component {
   Ref<Object> endPodium;
   Ref<Object> endUnderWaterCameraPosition;
   std::vector<Ref<Object>> endSharksPositions;
+  /// A bonus winner's own stand, and the camera's view of it.
+  Ref<Object> endSoloPosition;
+  Ref<Object> endSoloCameraPosition;
   Template gameEndConfetti;
   std::vector<Ref<Object>> spotLights;
   Template fishingHookPrefab;

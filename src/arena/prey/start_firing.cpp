@@ -52,8 +52,11 @@ void Bullet::Burst() {
   object.Destroy(0.2f);
   if (!object.IsActive()) return;
 
-  // The blast is left behind, so that its smoke outlasts the missile.
   mesh->SetActive(false);
+  Blast();
+}
+
+void Bullet::Blast() {
   BlastFX->SetParent(nullptr);
   BlastFX->SetActive(true);
   BlastFX->Destroy(1);

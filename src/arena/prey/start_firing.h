@@ -30,6 +30,9 @@ class Bullet : public Component {
   Ref<Object> mesh;
   Ref<Object> BlastFX;
 
+  /// The fireball, the shake and the bang, where the missile is; its smoke outlasts the missile.
+  void Blast();
+
  private:
   void OnCreate() override;
   void Update() override;

@@ -64,6 +64,8 @@ void PanelGameOver::AssignMyValues(int type) {
   txtRewardedValueB->text = "+" + std::to_string(kPlainReward);
   Marlo::IDFAAccessController::AskIDFAAccessAtLevel(Prefs().GetInt("TotalGameCount", 2) - 1);
   Marlo::RateGame::Instance().RateGameIfEligible();
+  // What the bonus level earned is what the total counts; a bare 0 above it would be plainly wrong.
+  if (txtBonusReward) txtBonusReward->text = std::to_string(coin);
 }
 
 void PanelGameOver::ShowOutcome() {
@@ -85,7 +87,7 @@ void PanelGameOver::ShowOutcome() {
 
 void PanelGameOver::ShowRanking() {
   if (gameStatus == GameOverType::BonusWin) {
-    Instantiate(bonusLevelPrefabs, rows.Get()).Find("txtRewardValue")->Require<Text>().text = "0";
+    txtBonusReward = Instantiate(bonusLevelPrefabs, rows.Get()).Find("txtRewardValue")->Require<Text>();
   } else {
     DebugLog("HERE");
     for (int rank = 0; rank < std::min<int>(kRankingRows, rankingList.size()); ++rank) {

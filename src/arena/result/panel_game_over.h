@@ -78,6 +78,8 @@ class PanelGameOver : public Component {
   int gameStatus = 0;
   /// The coins that the match paid.
   int coin = 0;
+  /// The bonus block's coins, on a bonus win.
+  Ref<Text> txtBonusReward;
   /// Layout B.
   bool TagGameOver = false;
   std::vector<Ref<PlayerController>> rankingList;

@@ -68,8 +68,8 @@ class PlayerController : public Component {
   /// The killer's lap of honour round the player's shark on the hook.
   void CircleTheCatch(Vec3 centre);
   /// Stops it sinking, wakes it if it was eaten, and brings it to its place on the podium at a size that the podium
-  /// holds. A bot's plate comes back once it stands there; the player's stays hidden.
-  void TakePlaceOnPodium(const Object& place, Ease ease);
+  /// holds, over `seconds`. A bot's plate comes back once it stands there; the player's stays hidden.
+  void TakePlaceOnPodium(const Object& place, float seconds, Ease ease);
 
  private:
   void OnCreate() override { AssignValues(); }

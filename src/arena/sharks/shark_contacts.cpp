@@ -1,6 +1,7 @@
 #include "arena/hud/game_panel.h"
 #include "arena/match/game_manager.h"
 #include "arena/prey/boat.h"
+#include "arena/prey/start_firing.h"
 #include "arena/scenery/fx_object_pooler.h"
 #include "arena/sharks/player_canvas.h"
 #include "arena/sharks/player_controller.h"
@@ -10,6 +11,7 @@
 #include "core/tag_manager.h"
 #include "engine/physics/collider.h"
 #include "services/haptics/haptic_controller.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
@@ -159,20 +161,22 @@ void PlayerController::KillBot(Collider& other) {
   removal = CallAfter(2, [this] { object.SetActive(false); });
 }
 
-void PlayerController::TakePlaceOnPodium(const Object& place, Ease ease) {
+void PlayerController::TakePlaceOnPodium(const Object& place, float seconds, Ease ease) {
   Stop(removal);
   tween::KillAll(object);
+  tween::KillAll(visuals);
   animator->SetBool("isDead", false);
   animator->Loop("idle");
-  tween::Scale(visuals, 0.9f, 2);
-  visuals->SetRotation(place.Rotation());
+  tween::Scale(visuals, 0.9f, seconds * 2 / 3);
+  // Turning on the way, as a swimmer does, rather than spinning round in one frame.
+  tween::RotateTo(visuals, place.Rotation(), std::min(seconds, 1.2f)).SetEase(Ease::InOutSine);
 
   // Plates would cross on the way in.
   playerCanvas->object.SetActive(false);
-  tween::Move(object, place.Position(), 3).SetEase(ease).OnComplete(*this, [this] {
+  tween::Move(object, place.Position(), seconds).SetEase(ease).OnComplete(*this, [this] {
     if (IsHuman()) return;
-    // Just over the head, as the podium is seen from the front.
-    playerCanvas->object.SetLocalPosition({0, -1.1f, 0});
+    // Just over the head, as the podium is seen from the front; seen closer on a wide screen, clear of it.
+    playerCanvas->object.SetLocalPosition({0, kit::IsWide() ? 0.6f : -1.1f, 0});
     playerCanvas->object.SetActive(true);
   });
 }
@@ -214,9 +218,11 @@ void PlayerController::CircleTheCatch(Vec3 centre) {
 
 void PlayerController::HitMissile(Collider& missile) {
   Die();
-  Sounds().PlaySFX(SoundManager::Clip("MissileBlast"));
-  missile.object.SetActive(false);
+  Object& rocket = missile.object.Root();
+  rocket.Require<Bullet>().Blast();
+  rocket.SetActive(false);
   GameManager::Instance->GameOver(ResultType::KilledInAction);
+  Hud().StartRoutine(Hud().BlownUpScene());
 }
 
 void PlayerController::OnCollisionEnter(Collider& other) {

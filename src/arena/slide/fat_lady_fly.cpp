@@ -6,6 +6,7 @@
 #include "arena/sharks/player_controller.h"
 #include "arena/slide/timer_slider.h"
 #include "data/player/resources_data.h"
+#include "engine/ui/canvas.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/haptics/haptic_controller.h"
 #include "shell/creatures/skinned_mesh_flare_deformer.h"
@@ -38,6 +39,8 @@ void FatLadyFly::TakeOff() {
   pause = true;
   shark.enableTap = shark.camEnabled = game.canJump = GamePanel::sharedInstance->turn = false;
   tapfast->SetActive(false);
+  // Frozen, the meter stays on to be read, but it leaves the screen with "TAP FAST!".
+  tween::Fade(slider->Get<CanvasGroup>(), 0, 0.25f);
   shark.playerCanvas->object.SetActive(false);
   Marlo::HapticController::PlayFatLadyJumpStartHaptic();
 
