@@ -53,11 +53,10 @@ void AddCounters(PlayerUI& ui, Object& hud) {
 }
 
 void AddRanking(Object& hud) {
-  // A wide screen has room for a larger ranking beside the clock, and needs it to be read.
-  const bool isWide = kit::IsWide();
-  const Vec2 kRow = isWide ? Vec2(224, 42) : Vec2(204, 38);
-  const float pitch = kRow.y + 5;
-  const float letters = isWide ? 24 : 21;
+  // Wide enough for a long name at the kit's smallest size.
+  constexpr Vec2 kRow{252, 42};
+  constexpr float pitch = kRow.y + 5;
+  constexpr float letters = theme::kCaptionSize;
   auto& ranking = hud.Add<LeaderBoardInGame>();
   for (int i = 0; i < 3; ++i) {
     const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, -2 - kRow.y - pitch * i}, kRow);

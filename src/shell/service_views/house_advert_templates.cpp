@@ -16,7 +16,7 @@ using namespace Marlo;
 
 namespace {
 
-constexpr Vec2 kTileSize{130, 150};
+constexpr Vec2 kTileSize{132, 156};
 /// From the middle of the screen: where the small panel stands.
 constexpr float kTileHeight = 10;
 /// The tile stands this far above the rectangle that the position rule moves, whose right-hand place is on a button.
@@ -29,10 +29,10 @@ struct TilePlace {
   Vec2 middle;
   float scale = 1;
 };
-constexpr Vec2 kStartScreenTileSize{100, 116};
+constexpr Vec2 kStartScreenTileSize{102, 148};
 TilePlace StartScreenTilePlace() {
-  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {56, -523}};
-  return {.middle = {72, -562}};
+  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {56, -540}};
+  return {.middle = {76, -562}};
 }
 
 VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
@@ -57,9 +57,11 @@ AdView& AddFullScreenView(Object& parent) {
 
   view.timerText = advert::AddTimer(root);
   view.timeIndicator = view.timerText->object.Parent();
+  advert::Beside(*view.timeIndicator, 1, 470);
   view.onClickAdButton = AddRect(root, "onClickAdButton", advert::kTapPlace).Add<Button>();
   view.onClickEndCardButton = AddRect(root, "onClickEndCardButton", advert::kTapPlace).Add<Button>();
   view.closeButton = kit::CloseButton(root, "closeButton", advert::kClosePlace);
+  advert::Beside(view.closeButton->object, 1, 470);
   view.closeButton->OnClick(view, PlayTapSound);
   kit::PopIn(view.closeButton->object);
   kit::Pulse(view.closeButton->object, 0.08f);
@@ -74,13 +76,12 @@ struct Tile {
   Button& button;
 };
 
-/// A framed window on the middle of a video, over the game's name.
+/// A framed window on the middle of a video, over the game's name, which takes two lines where it needs them.
 Tile AddTile(Object& parent, std::string surfaceName, std::string textName) {
   Object& card = kit::Card(parent, "onClickAdButton", Fill()).object;
-  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 38));
-  Text& name = kit::Body(card, std::move(textName), Across(0, 24, 24, 10), "", 18);
-  name.wraps = false;
-  kit::Badge(card, "mark", At(Anchor::TopLeft, {22, -8}, {48, 32}), "AD", theme::kAdvert);
+  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 64));
+  Text& name = kit::Body(card, std::move(textName), Across(0, 33, 56, 4), "", theme::kCaptionSize);
+  kit::Badge(card, "mark", At(Anchor::TopLeft, {26, -8}, {58, 38}), "AD", theme::kAdvert);
 
   Button& button = kit::Tappable(card);
   button.OnClick(button, PlayTapSound);
@@ -148,4 +149,7 @@ void AddHouseAdverts() {
   if (!AdLoader::Instance) Instantiate({"AdLoader", BuildAdLoader});
 }
 
-Template CrossPromoMiniTemplate() { return kit::ScreenTemplate("AdsLoaderMini", BuildSmallPanel); }
+/// A tile at the screen's right edge, the same on a wide screen.
+Template CrossPromoMiniTemplate() {
+  return kit::ScreenTemplate("AdsLoaderMini", BuildSmallPanel, kit::kArrangedForWide);
+}
