@@ -53,13 +53,14 @@ void AddCounters(PlayerUI& ui, Object& hud) {
 }
 
 void AddRanking(Object& hud) {
-  // Wide enough for a long name at the kit's smallest size.
+  // Wide enough for a long name at the kit's smallest size: so wide that an upright screen has it under the clock.
   constexpr Vec2 kRow{252, 42};
   constexpr float pitch = kRow.y + 5;
+  const float top = kit::IsWide() ? -2 : -62;
   constexpr float letters = theme::kCaptionSize;
   auto& ranking = hud.Add<LeaderBoardInGame>();
   for (int i = 0; i < 3; ++i) {
-    const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, -2 - kRow.y - pitch * i}, kRow);
+    const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, top - kRow.y - pitch * i}, kRow);
     Image& plate = kit::Plate(hud, "row", place, kClear, 14);
     auto& row = plate.object.Add<Gulpfin::LeaderboardEntry>();
     plate.color = row.defaultColor;
