@@ -53,10 +53,11 @@ void AddCounters(PlayerUI& ui, Object& hud) {
 }
 
 void AddRanking(Object& hud) {
-  // Wide enough for a long name at the kit's smallest size: so wide that an upright screen has it under the clock.
+  // Wide enough for a long name at the kit's smallest size: so wide that an upright screen has it under the clock and
+  // the key bar.
   constexpr Vec2 kRow{252, 42};
   constexpr float pitch = kRow.y + 5;
-  const float top = kit::IsWide() ? -2 : -62;
+  const float top = kit::IsWide() ? -2 : -116;
   constexpr float letters = theme::kCaptionSize;
   auto& ranking = hud.Add<LeaderBoardInGame>();
   for (int i = 0; i < 3; ++i) {
