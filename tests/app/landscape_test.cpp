@@ -87,9 +87,7 @@ using Landscape = Wide<GameTest>;
 /// The shapes of window whose texts are judged: a wide one, and a tall phone's, which draws the canvas narrowest.
 const platform::WindowSize kJudgedWindows[]{{960, 540}, {486, 1080}};
 
-std::string WindowName(const platform::WindowSize& window) {
-  return fmt::format("{}x{}", window.width, window.height);
-}
+std::string WindowName(const platform::WindowSize& window) { return fmt::format("{}x{}", window.width, window.height); }
 
 class AtArmsLength : public Wide<GameTest>, public testing::WithParamInterface<platform::WindowSize> {
  protected:
@@ -104,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, AtArmsLength, testing::ValuesIn(kJudgedWindows
 TEST_P(AtArmsLength, EveryPanelOfTheHubIsReadable) {
   // Online and with two games played, the start screen shows the house advert's tile.
   LaunchToStartScreen({.preferences = {{"TotalGameCount", 3}}});
-  ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("Puddle Pip") || game.Sees("Scoop Troop") || game.Sees("Comet Mittens"); }, 2));
+  ASSERT_TRUE(game.WaitUntil(
+      [&] { return game.Sees("Puddle Pip") || game.Sees("Scoop Troop") || game.Sees("Comet Mittens"); }, 2));
   ExpectReadable("the start screen");
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 5000, true);
   while (game.TryTap("btnUpdateButton")) game.Wait(0.1);
@@ -259,7 +258,7 @@ struct ArenaEnding {
 void PrintTo(const ArenaEnding& ending, std::ostream* out) { *out << ending.name; }
 
 class ArenaAtArmsLength : public Wide<Arena>,
-                  public testing::WithParamInterface<std::tuple<ArenaEnding, platform::WindowSize>> {
+                          public testing::WithParamInterface<std::tuple<ArenaEnding, platform::WindowSize>> {
  public:
   ArenaAtArmsLength() : Wide(std::get<1>(GetParam())) {}
 
@@ -312,24 +311,25 @@ TEST_P(ArenaAtArmsLength, EveryEndingAndItsResultAreReadable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ArenaAtArmsLength,
-    testing::Combine(testing::Values(ArenaEnding{.name = "won on the beach"}, ArenaEnding{.name = "lost on the beach", .wins = false},
-                    ArenaEnding{.name = "won under water", .mode = GameMode::UnderWater},
-                    ArenaEnding{.name = "lost under water", .mode = GameMode::UnderWater, .wins = false},
-                    ArenaEnding{.name = "bonus",
-                                .mode = GameMode::UnderWater,
-                                .preferences = {{"PlayCount0", 10}},
-                                .remote = {{"BonusLevelEnabled", "1"}}},
-                    ArenaEnding{.name = "slide", .remote = {{"SlideCutsceneEnabled", "1"}}},
-                    ArenaEnding{.name = "offer without the spin meter", .remote = {{"SpinMeterEnabled", "0"}}},
-                    ArenaEnding{.name = "layout B", .remote = {{"endPanelUItype", "1"}, {"SpinMeterEnabled", "0"}}},
-                    ArenaEnding{.name = "victory panel", .remote = {{"GameEndPanelType", "1"}}},
-                    ArenaEnding{.name = "victory panel lost", .wins = false, .remote = {{"GameEndPanelType", "1"}}},
-                    ArenaEnding{.name = "extra time", .preferences = {{"TotalGameCount", 5}}},
-                    ArenaEnding{
-                        .name = "trial offer",
+    testing::Combine(
+        testing::Values(
+            ArenaEnding{.name = "won on the beach"}, ArenaEnding{.name = "lost on the beach", .wins = false},
+            ArenaEnding{.name = "won under water", .mode = GameMode::UnderWater},
+            ArenaEnding{.name = "lost under water", .mode = GameMode::UnderWater, .wins = false},
+            ArenaEnding{.name = "bonus",
+                        .mode = GameMode::UnderWater,
+                        .preferences = {{"PlayCount0", 10}},
+                        .remote = {{"BonusLevelEnabled", "1"}}},
+            ArenaEnding{.name = "slide", .remote = {{"SlideCutsceneEnabled", "1"}}},
+            ArenaEnding{.name = "offer without the spin meter", .remote = {{"SpinMeterEnabled", "0"}}},
+            ArenaEnding{.name = "layout B", .remote = {{"endPanelUItype", "1"}, {"SpinMeterEnabled", "0"}}},
+            ArenaEnding{.name = "victory panel", .remote = {{"GameEndPanelType", "1"}}},
+            ArenaEnding{.name = "victory panel lost", .wins = false, .remote = {{"GameEndPanelType", "1"}}},
+            ArenaEnding{.name = "extra time", .preferences = {{"TotalGameCount", 5}}},
+            ArenaEnding{.name = "trial offer",
                         .remote = {{"VictoryIapEnabled", "1"}, {"BreachLevelMultiplier", "0"}, {"adcountbystar", "1"}},
                         .then = [](Wide<Arena>& test) { static_cast<ArenaAtArmsLength&>(test).ThenTheTrialOffer(); }}),
-                     testing::ValuesIn(kJudgedWindows)),
+        testing::ValuesIn(kJudgedWindows)),
     [](const testing::TestParamInfo<std::tuple<ArenaEnding, platform::WindowSize>>& info) {
       std::string name = std::get<0>(info.param).name + "_" + WindowName(std::get<1>(info.param));
       for (char& letter : name) letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '_';

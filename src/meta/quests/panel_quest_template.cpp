@@ -26,8 +26,7 @@ void BuildRow(Object& root) {
   row.txtQuestDescription->color = theme::kSoftInk;
   row.txtQuestName->align = row.txtQuestDescription->align = Text::Align::Left;
   row.imgFill = kit::Bar(root, "progress", "imgFill", At({-8, -50}, {248, 40}));
-  row.TxtQuestCompletion =
-      kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(6, 2, 6, 2), "", 28);
+  row.TxtQuestCompletion = kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(6, 2, 6, 2), "", 28);
 
   row.txtReward = kit::Body(root, "txtReward", At({196, 62}, {136, 32}), "REWARD", 28);
   row.imgCoin = kit::Picture(root, "imgCoin", At({158, 28}, {42, 42}), kit::Icon("coin")).object;

@@ -76,8 +76,8 @@ InfoCard AddInfoCard(Object& parent) {
   Object& info = kit::Card(parent, "info", At({0, -488}, isWide ? Vec2(kWidestBeside, 176) : Vec2(580, 128))).object;
   Image& icon = kit::Picture(info, "iconImage", At(Anchor::Left, {68, 3}, {96, 96}), nullptr);
 
-  Text& gameName = kit::Body(info, "gameName", isWide ? Fill(132, 22, 16, 90) : Fill(132, 14, 176, 20), "",
-                             theme::kHeadingSize);
+  Text& gameName =
+      kit::Body(info, "gameName", isWide ? Fill(132, 22, 16, 90) : Fill(132, 14, 176, 20), "", theme::kHeadingSize);
   gameName.align = Text::Align::Left;
   gameName.wraps = false;
 
