@@ -17,8 +17,13 @@ using namespace Marlo;
 namespace {
 
 constexpr Vec2 kTileSize{132, 156};
-/// From the middle of the screen: where the small panel stands.
+/// From the middle of the right edge: where the small panel stands. A wide start screen has buttons there, so there it
+/// stands farther in, over the scenery beside the creature.
 constexpr float kTileHeight = 10;
+Place SmallPanelPlace() {
+  if (kit::IsWide()) return At(Anchor::Right, {-200 - kTileSize.x / 2, 40}, kTileSize);
+  return At(Anchor::Right, {-36 - kTileSize.x / 2, kTileHeight}, kTileSize);
+}
 /// The tile stands this far above the rectangle that the position rule moves, whose right-hand place is on a button.
 constexpr float kTileRise = 290;
 
@@ -120,8 +125,7 @@ void BuildAdLoader(Object& root) {
 }
 
 void BuildSmallPanel(Object& root) {
-  Object& container =
-      AddRect(root, "portraitContainer", At(Anchor::Right, {-36 - kTileSize.x / 2, kTileHeight}, kTileSize));
+  Object& container = AddRect(root, "portraitContainer", SmallPanelPlace());
   container.SetActive(false);
   const Tile tile = AddTile(container, "videoRawImage", "lblGameName");
 
