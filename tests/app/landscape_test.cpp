@@ -8,6 +8,8 @@
 #include "arena/arena_test.h"
 #include "arena/slide/fat_lady_fly.h"
 #include "arena/slide/timer_slider.h"
+#include "data/app_delegate.h"
+#include "data/creatures/product_data.h"
 #include "data/player/resources_data.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
@@ -118,6 +120,12 @@ TEST_P(AtArmsLength, EveryPanelOfTheHubIsReadable) {
     ExpectReadable(fmt::format("panel {}", static_cast<int>(id)));
   }
 
+  Levels::Load(0);
+  game.Wait(0.5);
+  UIManager::sharedInstance->OnClickChooseTeam();
+  game.Wait(1.5);
+  ExpectReadable("the team picker with its fighter");
+
   // A book of one page stands in the middle of its list, as its header does.
   Open(Panel::MyBook);
   const RecyclingList& list = *UIManager::sharedInstance->GetPanel(Panel::MyBook)->Require<BookProduct>().myScroller;
@@ -198,6 +206,15 @@ TEST_P(AtArmsLength, EveryModeIsReadable) {
   ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnCollect") || game.CanTap("btnRetry"); }, 120));
   game.Wait(1);
   ExpectReadable("the battle's result");
+
+  // A team without fighters loses at once.
+  Levels::Load(0);
+  game.Wait(0.5);
+  AppDelegate::sharedManager().allProductData.at(0)->myFighter.RemoveFighterFromTeam(1);
+  UIManager::sharedInstance->LoadStorePanel(Panel::FightDragonAuto);
+  ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnRetry"); }, 5));
+  game.Wait(1);
+  ExpectReadable("a lost battle's result");
 }
 
 // A chest's coins burst out as far, in the board's own units, as on an upright screen, before they fly to the balance.
