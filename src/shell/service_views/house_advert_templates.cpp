@@ -34,10 +34,10 @@ struct TilePlace {
   Vec2 middle;
   float scale = 1;
 };
-constexpr Vec2 kStartScreenTileSize{102, 148};
+constexpr Vec2 kStartScreenTileSize{104, 160};
 TilePlace StartScreenTilePlace() {
-  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {56, -540}};
-  return {.middle = {76, -562}};
+  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {55, -546}};
+  return {.middle = {76, -566}, .scale = 0.9f};
 }
 
 VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
@@ -81,12 +81,14 @@ struct Tile {
   Button& button;
 };
 
-/// A framed window on the middle of a video, over the game's name, which takes two lines where it needs them.
+/// A framed window on the middle of a video, over the game's name, which takes two lines where it needs them. Its words
+/// are larger than the kit's smallest, since the start screen's position rule may draw the tile at 0.8 of its size.
 Tile AddTile(Object& parent, std::string surfaceName, std::string textName) {
+  constexpr float kWords = theme::kCaptionSize / 0.8f;
   Object& card = kit::Card(parent, "onClickAdButton", Fill()).object;
-  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 64));
-  Text& name = kit::Body(card, std::move(textName), Across(0, 33, 56, 4), "", theme::kCaptionSize);
-  kit::Badge(card, "mark", At(Anchor::TopLeft, {26, -8}, {58, 38}), "AD", theme::kAdvert);
+  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 74));
+  Text& name = kit::Body(card, std::move(textName), Across(0, 38, 66, 1), "", kWords);
+  kit::Badge(card, "mark", At(Anchor::TopLeft, {28, -8}, {62, kWords / 0.62f}), "AD", theme::kAdvert);
 
   Button& button = kit::Tappable(card);
   button.OnClick(button, PlayTapSound);
