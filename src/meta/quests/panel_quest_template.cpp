@@ -29,6 +29,7 @@ void BuildRow(Object& root) {
   row.TxtQuestCompletion = kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(6, 2, 6, 2), "", 28);
 
   row.txtReward = kit::Body(root, "txtReward", At({196, 62}, {136, 32}), "REWARD", 28);
+  row.txtReward->color = theme::kSoftInk;
   row.imgCoin = kit::Picture(root, "imgCoin", At({158, 28}, {42, 42}), kit::Icon("coin")).object;
   row.txtCoinAmount = kit::Heading(root, "txtCoinAmount", At({222, 28}, {80, 40}), "", 34, theme::kCoins);
 
