@@ -32,7 +32,7 @@ constexpr std::array kBreeds{Breed{"SharkPen", Rgb(0x38D8FF, 0.45f), 0.82f, 0.95
 
 /// How much larger than its design a creature's bubble is drawn, so that its count reads at arm's length: a tall
 /// phone sees the island narrower than the upright reference, and a wide screen sees it from farther.
-float BubbleGrowth() { return kit::IsWide() ? 2.2f : 1.3f; }
+float BubbleGrowth() { return kit::IsWide() ? 2.4f : 1.4f; }
 
 /// `worldSpace` is a child of the creature in which a unit is a world unit.
 void AddBubble(Object& worldSpace, FoodType food) {
