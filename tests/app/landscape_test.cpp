@@ -8,6 +8,8 @@
 #include "arena/arena_test.h"
 #include "arena/slide/fat_lady_fly.h"
 #include "arena/slide/timer_slider.h"
+#include "data/app_delegate.h"
+#include "data/creatures/product_data.h"
 #include "data/player/resources_data.h"
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
@@ -23,59 +25,24 @@
 #include "shell/kit/kit.h"
 #include "support/game_test.h"
 
+namespace platform {
+void PrintTo(const WindowSize& window, std::ostream* out) { *out << window.width << "x" << window.height; }
+}  // namespace platform
+
 namespace {
 
-/// On a 960 x 540 window, the smallest capitals that a player can read at arm's length.
-constexpr float kSmallestCapitals = 12;
-
+/// A game in a window of its own shape, 960 x 540 unless it is given another, judged for what a player can read.
 template <typename Base>
 class Wide : public Base {
  protected:
   using Base::game;
 
-  Wide() { game.options.window = {960, 540}; }
+  explicit Wide(platform::WindowSize window = {960, 540}) { game.options.window = window; }
 
-  /// The texts in sight that are drawn lower than a player can read or cut by the edge of the screen, and the buttons
-  /// that lie beyond it. A list that runs on out of sight cuts what it holds on purpose.
-  ///
-  /// A text in the world is judged by its height alone, and only where the player is meant to read it: once it is at
-  /// rest, drawn as high as a frame before (not while an entrance scales it or the camera swings), and among the
-  /// nearest, no farther than half again the nearest text in the world. That takes in the scene's furniture beside the
-  /// player and the fighters that the camera frames whole, and leaves out the plates of creatures seen far off, whose
-  /// size is the distance's.
+  /// The texts in sight that a player cannot read or that the edge of the screen cuts, and the buttons that lie beyond
+  /// it.
   std::vector<std::string> Faults() {
-    const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
-    const Box screen{{-1, -1}, Screen::Size() + 1.0f};
-    std::vector<std::string> faults;
-    const auto judge = [&](const ui::TextOnScreen& each) {
-      const float height = each.capHeight * toWindow;
-      if (height < kSmallestCapitals - 0.05f)
-        faults.push_back(fmt::format("{} \"{}\" is {:.1f} high", each.path, each.text, height));
-    };
-    std::map<const Text*, float> worldHeights;
-    for (const ui::TextOnScreen& each : ui::VisibleTexts()) {
-      if (each.depth > 0) {
-        worldHeights[each.label.Get()] = each.capHeight;
-        continue;
-      }
-      judge(each);
-      if (!screen.Contains(each.box) && !each.label->object.GetInParent<Mask>())
-        faults.push_back(fmt::format("{} \"{}\" is cut by the edge", each.path, each.text));
-    }
-    if (!worldHeights.empty()) {
-      game.RunFrame();
-      std::vector<ui::TextOnScreen> world;
-      for (ui::TextOnScreen& each : ui::VisibleTexts()) {
-        const auto before = worldHeights.find(each.label.Get());
-        if (each.depth > 0 && before != worldHeights.end() && std::abs(each.capHeight / before->second - 1) < 0.005f)
-          world.push_back(std::move(each));
-      }
-      const auto depths = world | std::views::transform(&ui::TextOnScreen::depth);
-      const float nearest = world.empty() ? 0 : std::ranges::min(depths);
-      for (const ui::TextOnScreen& each : world) {
-        if (each.depth <= 1.5f * nearest) judge(each);
-      }
-    }
+    std::vector<std::string> faults = UnreadableTexts(game);
     for (Object* root : Scene::Current().Roots()) {
       for (const Button* button : root->GetAllInChildren<Button>()) {
         if (button->IsRunning() && !button->object.GetInParent<Mask>() && ui::WhyNotPressable(*button) == "off screen")
@@ -83,8 +50,9 @@ class Wide : public Base {
       }
     }
     if (const char* folder = std::getenv("LANDSCAPE_SHOTS")) {
-      game.Shot(fmt::format("{}/{}-{:02}.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name(),
-                            shots++));
+      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::ranges::replace(name, '/', '-');
+      game.Shot(fmt::format("{}/{}-{:02}.png", folder, name, shots++));
     }
     return faults;
   }
@@ -118,8 +86,26 @@ class Wide : public Base {
 
 using Landscape = Wide<GameTest>;
 
-TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
-  LaunchToStartScreen();
+/// The shapes of window whose texts are judged: a wide one, and a tall phone's, which draws the canvas narrowest.
+const platform::WindowSize kJudgedWindows[]{{960, 540}, {486, 1080}};
+
+std::string WindowName(const platform::WindowSize& window) { return fmt::format("{}x{}", window.width, window.height); }
+
+class AtArmsLength : public Wide<GameTest>, public testing::WithParamInterface<platform::WindowSize> {
+ protected:
+  AtArmsLength() : Wide(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, AtArmsLength, testing::ValuesIn(kJudgedWindows),
+                         [](const testing::TestParamInfo<platform::WindowSize>& info) {
+                           return WindowName(info.param);
+                         });
+
+TEST_P(AtArmsLength, EveryPanelOfTheHubIsReadable) {
+  // Online and with two games played, the start screen shows the house advert's tile.
+  LaunchToStartScreen({.preferences = {{"TotalGameCount", 3}}});
+  ASSERT_TRUE(game.WaitUntil(
+      [&] { return game.Sees("Puddle Pip") || game.Sees("Scoop Troop") || game.Sees("Comet Mittens"); }, 2));
   ExpectReadable("the start screen");
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 5000, true);
   while (game.TryTap("btnUpdateButton")) game.Wait(0.1);
@@ -129,10 +115,16 @@ TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   for (const Panel id :
        {Panel::Home, Panel::BuyProduct, Panel::ProductUpdate, Panel::MyBook, Panel::ChooseTeam, Panel::MapDesign,
         Panel::BuyLand, Panel::BuyFarm, Panel::OVN, Panel::Quest, Panel::LandLayout, Panel::zavBuyProduct,
-        Panel::Evolve, Panel::RewardRequest, Panel::PGBoard, Panel::ProductDetail}) {
+        Panel::Evolve, Panel::RewardRequest, Panel::PGBoard, Panel::ProductDetail, Panel::CrossPromoMini}) {
     Open(id);
     ExpectReadable(fmt::format("panel {}", static_cast<int>(id)));
   }
+
+  Levels::Load(0);
+  game.Wait(0.5);
+  UIManager::sharedInstance->OnClickChooseTeam();
+  game.Wait(1.5);
+  ExpectReadable("the team picker with its fighter");
 
   // A book of one page stands in the middle of its list, as its header does.
   Open(Panel::MyBook);
@@ -144,6 +136,8 @@ TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   Open(Panel::RewardRequest);
   game.Wait(2);
   game.Tap("btnViewAdLargeButton");
+  game.Wait(1);
+  ExpectReadable("a house advert");
   WatchAdvert();
   game.Wait(0.5);
   ExpectReadable("the claim of an advert's reward");
@@ -155,7 +149,7 @@ TEST_F(Landscape, EveryPanelOfTheHubIsReadableAtArmsLength) {
   ExpectReadable("an alert");
 }
 
-TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
+TEST_P(AtArmsLength, EveryModeIsReadable) {
   LaunchToStartScreen();
   game.Tap("btnPlayMultiple");
   game.Wait(5);
@@ -212,6 +206,15 @@ TEST_F(Landscape, EveryModeIsReadableAtArmsLength) {
   ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnCollect") || game.CanTap("btnRetry"); }, 120));
   game.Wait(1);
   ExpectReadable("the battle's result");
+
+  // A team without fighters loses at once.
+  Levels::Load(0);
+  game.Wait(0.5);
+  AppDelegate::sharedManager().allProductData.at(0)->myFighter.RemoveFighterFromTeam(1);
+  UIManager::sharedInstance->LoadStorePanel(Panel::FightDragonAuto);
+  ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("btnRetry"); }, 5));
+  game.Wait(1);
+  ExpectReadable("a lost battle's result");
 }
 
 // A chest's coins burst out as far, in the board's own units, as on an upright screen, before they fly to the balance.
@@ -271,8 +274,11 @@ struct ArenaEnding {
 
 void PrintTo(const ArenaEnding& ending, std::ostream* out) { *out << ending.name; }
 
-class WideArena : public Wide<Arena>, public testing::WithParamInterface<ArenaEnding> {
+class ArenaAtArmsLength : public Wide<Arena>,
+                          public testing::WithParamInterface<std::tuple<ArenaEnding, platform::WindowSize>> {
  public:
+  ArenaAtArmsLength() : Wide(std::get<1>(GetParam())) {}
+
   void ThenTheTrialOffer() {
     game.TapWhenReady("btnNext");
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("btnCross"); }, 3));
@@ -290,8 +296,8 @@ class WideArena : public Wide<Arena>, public testing::WithParamInterface<ArenaEn
   }
 };
 
-TEST_P(WideArena, EveryEndingAndItsResultAreReadableAtArmsLength) {
-  const ArenaEnding& ending = GetParam();
+TEST_P(ArenaAtArmsLength, EveryEndingAndItsResultAreReadable) {
+  const ArenaEnding& ending = std::get<0>(GetParam());
   StartEmptyMatch(ending.mode, {.preferences = ending.preferences, .remote = ending.remote});
   Shark().score = 4;
   ExpectReadableFor(1, "the match");
@@ -321,26 +327,28 @@ TEST_P(WideArena, EveryEndingAndItsResultAreReadableAtArmsLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Landscape, WideArena,
-    testing::Values(ArenaEnding{.name = "won on the beach"}, ArenaEnding{.name = "lost on the beach", .wins = false},
-                    ArenaEnding{.name = "won under water", .mode = GameMode::UnderWater},
-                    ArenaEnding{.name = "lost under water", .mode = GameMode::UnderWater, .wins = false},
-                    ArenaEnding{.name = "bonus",
-                                .mode = GameMode::UnderWater,
-                                .preferences = {{"PlayCount0", 10}},
-                                .remote = {{"BonusLevelEnabled", "1"}}},
-                    ArenaEnding{.name = "slide", .remote = {{"SlideCutsceneEnabled", "1"}}},
-                    ArenaEnding{.name = "offer without the spin meter", .remote = {{"SpinMeterEnabled", "0"}}},
-                    ArenaEnding{.name = "layout B", .remote = {{"endPanelUItype", "1"}, {"SpinMeterEnabled", "0"}}},
-                    ArenaEnding{.name = "victory panel", .remote = {{"GameEndPanelType", "1"}}},
-                    ArenaEnding{.name = "victory panel lost", .wins = false, .remote = {{"GameEndPanelType", "1"}}},
-                    ArenaEnding{.name = "extra time", .preferences = {{"TotalGameCount", 5}}},
-                    ArenaEnding{
-                        .name = "trial offer",
+    Windows, ArenaAtArmsLength,
+    testing::Combine(
+        testing::Values(
+            ArenaEnding{.name = "won on the beach"}, ArenaEnding{.name = "lost on the beach", .wins = false},
+            ArenaEnding{.name = "won under water", .mode = GameMode::UnderWater},
+            ArenaEnding{.name = "lost under water", .mode = GameMode::UnderWater, .wins = false},
+            ArenaEnding{.name = "bonus",
+                        .mode = GameMode::UnderWater,
+                        .preferences = {{"PlayCount0", 10}},
+                        .remote = {{"BonusLevelEnabled", "1"}}},
+            ArenaEnding{.name = "slide", .remote = {{"SlideCutsceneEnabled", "1"}}},
+            ArenaEnding{.name = "offer without the spin meter", .remote = {{"SpinMeterEnabled", "0"}}},
+            ArenaEnding{.name = "layout B", .remote = {{"endPanelUItype", "1"}, {"SpinMeterEnabled", "0"}}},
+            ArenaEnding{.name = "victory panel", .remote = {{"GameEndPanelType", "1"}}},
+            ArenaEnding{.name = "victory panel lost", .wins = false, .remote = {{"GameEndPanelType", "1"}}},
+            ArenaEnding{.name = "extra time", .preferences = {{"TotalGameCount", 5}}},
+            ArenaEnding{.name = "trial offer",
                         .remote = {{"VictoryIapEnabled", "1"}, {"BreachLevelMultiplier", "0"}, {"adcountbystar", "1"}},
-                        .then = [](Wide<Arena>& test) { static_cast<WideArena&>(test).ThenTheTrialOffer(); }}),
-    [](const testing::TestParamInfo<ArenaEnding>& info) {
-      std::string name = info.param.name;
+                        .then = [](Wide<Arena>& test) { static_cast<ArenaAtArmsLength&>(test).ThenTheTrialOffer(); }}),
+        testing::ValuesIn(kJudgedWindows)),
+    [](const testing::TestParamInfo<std::tuple<ArenaEnding, platform::WindowSize>>& info) {
+      std::string name = std::get<0>(info.param).name + "_" + WindowName(std::get<1>(info.param));
       for (char& letter : name) letter = std::isalnum(static_cast<unsigned char>(letter)) ? letter : '_';
       return name;
     });

@@ -178,8 +178,7 @@ TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
         }
       }
 
-      // Each plate's words stand clear of the title's band and number and of the commentary; on the wide window, which
-      // gives the field fewest pixels, they read at arm's length.
+      // Each plate's words stand clear of the title's band and number and of the commentary, and read at arm's length.
       std::vector<std::pair<std::string, Box>> interface;
       for (const char* name : {"band", "number", "lblComentry"}) {
         for (const Object* object : game.Find(name)) {
@@ -192,9 +191,8 @@ TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
       const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
       for (const ui::TextOnScreen& text : ui::VisibleTexts()) {
         if (text.path.find("FighterNode/plate") == std::string::npos) continue;
-        if (kit::IsWide()) {
-          EXPECT_GE(text.capHeight * toWindow, 11.95f) << text.path << " \"" << text.text << "\"";
-        }
+        EXPECT_GE(text.capHeight * toWindow, SmallestCapitals(game.options.window) - 0.05f)
+            << text.path << " \"" << text.text << "\"";
         for (const auto& [name, box] : interface) EXPECT_FALSE(Overlap(text.box, box)) << text.text << " and " << name;
       }
 

@@ -1,5 +1,9 @@
+#include <limits>
+
 #include "core/delimited_text.h"
+#include "engine/scene/input.h"
 #include "engine/scene/levels.h"
+#include "engine/ui/inspection.h"
 #include "habitat/coins/resource_claim_animation.h"
 #include "habitat/coins/resource_manager.h"
 #include "habitat/extras/coin_booster_ad_reward.h"
@@ -167,4 +171,31 @@ TEST_F(Extras, TheCoinBarCanCountUpAndAClaimFliesTenCoinsAtMost) {
   EXPECT_EQ(game.Text("textCoinValue"), "100");
   EXPECT_EQ(arrivals, 10);
   EXPECT_EQ(Count("uiCoin"), 0);
+}
+
+// A hungry creature's count reads at arm's length at the low of its bubble's breath, and so does the running booster.
+TEST_F(Extras, AHungryCreaturesCountAndTheRunningBoosterReadAtArmsLength) {
+  for (const platform::WindowSize window : {platform::WindowSize{486, 1080}, {960, 540}}) {
+    SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+    game.options.window = window;
+    Enter();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("0/5"); }, 20));
+    // The boost paid at the window before still runs, as the player would find it.
+    if (CoinBoosterAdReward::CoinBoosterMultiplier() != 2) Boost();
+    game.Wait(1);
+    ASSERT_EQ(CoinBoosterAdReward::CoinBoosterMultiplier(), 2);
+    EXPECT_THAT(UnreadableTexts(game), testing::IsEmpty());
+
+    // The bubble breathes, so it is never at rest for the shared judge.
+    const float toWindow = static_cast<float>(window.height) / Screen::Height();
+    float smallest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 70; ++frame) {
+      game.RunFrame();
+      for (const ui::TextOnScreen& text : ui::VisibleTexts()) {
+        if (text.path.ends_with("txtDemandedFoodCount")) smallest = std::min(smallest, text.capHeight * toWindow);
+      }
+    }
+    EXPECT_GE(smallest, SmallestCapitals(window) - 0.05f);
+    game.Quit();
+  }
 }

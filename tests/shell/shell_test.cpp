@@ -157,6 +157,22 @@ TEST_F(Shell, EveryPanelOfTheStartScreenOpensByItsId) {
   }
 }
 
+// A piece that its screen draws larger, as a wide advert's way out, springs up to that size every time it shows.
+TEST_F(Shell, APieceThatSpringsUpComesToRestAtItsOwnSize) {
+  Object& piece = AddRect(*UIManager::sharedInstance->Canvas, "piece", At({}, {80, 80}));
+  piece.SetLocalScale(1.6f);
+  kit::PopIn(piece);
+  for (int showing = 0; showing < 2; ++showing) {
+    game.RunFrame();
+    EXPECT_LT(piece.LocalScale().x, 1.2f);
+    game.Wait(0.5);
+    EXPECT_FLOAT_EQ(piece.LocalScale().x, 1.6f);
+    piece.SetActive(false);
+    game.RunFrame();
+    piece.SetActive(true);
+  }
+}
+
 TEST_F(Shell, TheSoundSwitchMutesTheGameAndIsKept) {
   game.Tap("btnSettings");
   game.TapWhenReady("btnSoundOn");

@@ -1,8 +1,14 @@
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
 #include "platform/files.h"
 
 double ChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
@@ -17,6 +23,42 @@ double ChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_
     }
   }
   return static_cast<double>(changed) / static_cast<double>(before.size() / 4);
+}
+
+float SmallestCapitals(const platform::WindowSize& window) {
+  return std::min(window.width, window.height) < 540 ? 11 : 12;
+}
+
+std::vector<std::string> UnreadableTexts(Driver& game) {
+  const float toWindow = static_cast<float>(game.options.window.height) / Screen::Height();
+  const float smallest = SmallestCapitals(game.options.window);
+  const Box screen{{-1, -1}, Screen::Size() + 1.0f};
+  std::vector<std::string> faults;
+  std::map<const Text*, float> heights;
+  for (const ui::TextOnScreen& each : ui::VisibleTexts()) {
+    heights[each.label.Get()] = each.capHeight;
+    if (each.depth == 0 && !screen.Contains(each.box) && !each.label->object.GetInParent<Mask>())
+      faults.push_back(fmt::format("{} \"{}\" is cut by the edge", each.path, each.text));
+  }
+  if (heights.empty()) return faults;
+
+  game.RunFrame();
+  std::vector<ui::TextOnScreen> atRest;
+  for (ui::TextOnScreen& each : ui::VisibleTexts()) {
+    const auto before = heights.find(each.label.Get());
+    if (before != heights.end() && std::abs(each.capHeight / before->second - 1) < 0.005f)
+      atRest.push_back(std::move(each));
+  }
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const ui::TextOnScreen& each : atRest) {
+    if (each.depth > 0) nearest = std::min(nearest, each.depth);
+  }
+  for (const ui::TextOnScreen& each : atRest) {
+    const float height = each.capHeight * toWindow;
+    if ((each.depth == 0 || each.depth <= 1.5f * nearest) && height < smallest - 0.05f)
+      faults.push_back(fmt::format("{} \"{}\" is {:.1f} high", each.path, each.text, height));
+  }
+  return faults;
 }
 
 GameTest::GameTest() {

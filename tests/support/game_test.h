@@ -8,6 +8,20 @@
 /// The share of pixels that two pictures of one size show clearly differently: near 1 where a screen cuts to another.
 double ChangedShare(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
 
+/// The smallest capitals that a player reads at arm's length, in window pixels: 12, and 11 on a window narrower than
+/// 540, such as a tall phone's 486 x 1080, where the canvas keeps its width and so draws everything smaller.
+float SmallestCapitals(const platform::WindowSize& window);
+
+/// The texts in sight that are drawn lower than `SmallestCapitals` or cut by the edge of the screen. A list that runs
+/// on out of sight cuts what it holds on purpose.
+///
+/// A text is judged by its height only where the player is meant to read it: once it is at rest, drawn as high as a
+/// frame later (not while an entrance scales it or the camera swings), and in the world, among the nearest, no farther
+/// than half again the nearest text in the world. That takes in the scene's furniture beside the player and the
+/// fighters that the camera frames whole, and leaves out the plates of creatures seen far off, whose size is the
+/// distance's. To tell, it runs a frame.
+std::vector<std::string> UnreadableTexts(Driver& game);
+
 /// The real game on a fresh data folder. An error or a missing resource that a test has not taken fails it.
 class GameTest : public testing::Test {
  protected:

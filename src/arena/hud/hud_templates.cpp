@@ -33,8 +33,9 @@ Template LeaderboardEntryTemplate() {
             root.Add<Rect>().SetPlace(At({}, {200, 36}));
             auto& entry = root.Add<LeaderboardEntry>();
             Object& plate = kit::Plate(root, "plate", Fill(), entry.defaultColor, 18).object;
-            entry.txtPlayerIndex = kit::Heading(plate, "txtPlayerIndex", At(Anchor::Left, {20, 0}, {26, 30}), "", 22);
-            entry.txtPlayerName = kit::Heading(plate, "txtPlayerName", Fill(40, 2, 54, 2), "", 22);
+            entry.txtPlayerIndex =
+                kit::Heading(plate, "txtPlayerIndex", At(Anchor::Left, {20, 0}, {26, 30}), "", theme::kCaptionSize);
+            entry.txtPlayerName = kit::Heading(plate, "txtPlayerName", Fill(40, 2, 54, 2), "", theme::kCaptionSize);
             entry.txtPlayerName->align = Text::Align::Left;
             entry.txtPlayerScore = kit::Heading(plate, "txtPlayerScore", At(Anchor::Right, {-32, 0}, {42, 30}), "", 24);
             entry.txtPlayerScore->align = Text::Align::Right;

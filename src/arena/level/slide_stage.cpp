@@ -146,7 +146,7 @@ void BuildSlide(Object& stage) {
   landing.endColor = Rgb(0x1C1608);
   landing.confetti = Hidden(Instantiate(fx::Confetti(), &lady));
   // As large on a wide screen, which shows the slide lower, as upright.
-  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, kit::IsWide() ? 0.044f : 0.032f);
+  Canvas& sign = AddWorldCanvas(lady, "signBoard", {170, 60}, kit::IsWide() ? 0.047f : 0.032f);
   sign.facesCamera = true;
   kit::Pill(sign.object, "bonus", "txtBonus", Fill(), kit::Icon("coin"));
   landing.signBoard = Hidden(sign.object.SetLocalPosition({0, 11.6f, 0}));

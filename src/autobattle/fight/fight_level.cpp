@@ -149,9 +149,9 @@ void BuildFighterNode(Object& root, Vec2 modelSize) {
   node.imgProgressBar = kit::Bar(plate.object, "imgProgressBarBack", "imgProgressBar", At({22, -9}, {150, 21}));
   Object& bar = *node.imgProgressBar->object.Parent();
   node.imgProgressBarBack = bar.Require<Image>();
-  // A wide screen gives the fighters fewer pixels, so there the health is written larger, over the bar's edges.
-  const bool isWide = kit::IsWide();
-  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, isWide ? -4 : 4), "", isWide ? 25 : 21);
+  // The health is written over the bar's edges, as large as a wide screen or a tall phone, which give the fighters
+  // fewest pixels, can read.
+  node.lblHealth = kit::Heading(bar, "lblHealth", Across(1, 10, 26, -4), "", 25);
   node.imgLevelShow = AddImage(plate.object, "imgLevelShow", At({-74, 0}, Vec2(72)));
   node.imgLevelShow->object.SetLocalScale(0.68f);
   node.lblLevel = kit::Heading(node.imgLevelShow->object, "lblLevel", Fill(10), "", 38);

@@ -44,7 +44,7 @@ void AddBooster(Object& canvas) {
   booster._txtTimer =
       kit::Pill(root, "timer", "txtTimer", At(Anchor::TopRight, {-110, -132}, {184, 52}), kit::Icon("coin-pile"));
   booster._timer = booster._txtTimer->object.Parent();
-  kit::Badge(*booster._timer, "factor", At(Anchor::BottomLeft, {30, 0}, {52, 32}), "x2", theme::kAdvert);
+  kit::Badge(*booster._timer, "factor", At(Anchor::BottomLeft, {30, -2}, {60, 40}), "x2", theme::kAdvert);
   booster._timer->SetActive(false);
   booster._txtTimerHint =
       kit::Heading(root, "txtTimerHint", At({0, 120}, {580, 110}), "DOUBLE COINS!", 76, theme::kCoins);

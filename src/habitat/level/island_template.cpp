@@ -43,7 +43,7 @@ void AddSign(AbstractUnlockLand& unlocker, Sprite prize) {
   Object& badge = kit::Card(face, "badge", At({0, 80}, {104, 96}), Rgb(0xC8F0FF)).object;
   kit::Picture(badge, "prize", At({0, 3}, {96, 96}), std::move(prize));
   kit::Picture(face, "coin", At({-54, 0}, {52, 52}), kit::Icon("coin"));
-  unlocker._txtBuyPrice = AddText(face, "txtBuyPrice", At({27, 0}, {108, 64}), "", 52);
+  unlocker._txtBuyPrice = AddText(face, "txtBuyPrice", At({29, 0}, {112, 66}), "", 58);
   unlocker._txtBuyPrice->color = theme::kInk;
 
   Object& pin = AddPinnedRect(sign, "pin", sign.Position() - kForward * 4.4f, {190, 76});

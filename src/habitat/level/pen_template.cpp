@@ -30,6 +30,10 @@ constexpr std::array kBreeds{Breed{"SharkPen", Rgb(0x38D8FF, 0.45f), 0.82f, 0.95
                              Breed{"SaurelPen", Rgb(0x40E0E8, 0.45f), 0.86f, 0.95f},
                              Breed{"DragonPen", Rgb(0xA890FF, 0.45f), 0.98f, 1.8f}};
 
+/// How much larger than its design a creature's bubble is drawn, so that its count reads at arm's length: a tall
+/// phone sees the island narrower than the upright reference, and a wide screen sees it from farther.
+float BubbleGrowth() { return kit::IsWide() ? 2.4f : 1.4f; }
+
 /// `worldSpace` is a child of the creature in which a unit is a world unit.
 void AddBubble(Object& worldSpace, FoodType food) {
   auto& bubble = worldSpace.Add<FoodBubblePopUp>();
@@ -38,6 +42,7 @@ void AddBubble(Object& worldSpace, FoodType food) {
   bubble._coinEffect = CoinEffectTemplate(0.5f);
 
   Object& canvas = AddFloatingCanvas(*bubble.foodBubble, "canvas", {}, {100, 240});
+  canvas.SetLocalScale(canvas.LocalScale() * BubbleGrowth());
   Object& card = kit::Picture(canvas, "card", At({0, 66}, {100, 121}), HabitatPicture("bubble")).object;
   bubble._imgFoodIcon = kit::Picture(card, "imgFoodIcon", At({0, 24}, {64, 64}), nullptr);
   bubble._txtDemandedFoodCount = AddText(card, "txtDemandedFoodCount", At({0, -19}, {84, 34}), "", 31);

@@ -11,6 +11,7 @@ KitButton& AddClaimButton(Object& row, std::string name, const Place& place) {
   return button;
 }
 
+/// The board rests smaller than its design to leave room for its punch, so the row writes larger than the kit's sizes.
 void BuildRow(Object& root) {
   constexpr Place kAction = At({196, -32}, {136, 68});
   root.Add<Rect>().SetPlace(At({}, QuestItem::kSize));
@@ -18,15 +19,16 @@ void BuildRow(Object& root) {
 
   auto& row = root.Add<QuestItem>();
   row.imgQuestIcon = kit::Picture(root, "imgQuestIcon", At({-202, 3}, {124, 124}), nullptr);
-  row.txtQuestName = kit::Body(root, "txtQuestName", At({-4, 48}, {252, 36}), "", 30);
+  row.txtQuestName = kit::Body(root, "txtQuestName", At({-4, 56}, {252, 36}), "", 30);
   row.txtQuestName->wraps = false;
-  row.txtQuestDescription = kit::Body(root, "txtQuestDescription", At({-4, 8}, {252, 44}), "", 23);
+  // Two lines where one is too short.
+  row.txtQuestDescription = kit::Body(root, "txtQuestDescription", At({-4, 9}, {252, 56}), "", 27);
   row.txtQuestDescription->color = theme::kSoftInk;
   row.txtQuestName->align = row.txtQuestDescription->align = Text::Align::Left;
-  row.imgFill = kit::Bar(root, "progress", "imgFill", At({-8, -38}, {248, 36}));
-  row.TxtQuestCompletion = kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(4), "", 24);
+  row.imgFill = kit::Bar(root, "progress", "imgFill", At({-8, -50}, {248, 40}));
+  row.TxtQuestCompletion = kit::Heading(*row.imgFill->object.Parent(), "TxtQuestCompletion", Fill(6, 2, 6, 2), "", 28);
 
-  row.txtReward = kit::Body(root, "txtReward", At({196, 64}, {136, 28}), "REWARD", 22);
+  row.txtReward = kit::Body(root, "txtReward", At({196, 62}, {136, 32}), "REWARD", 28);
   row.txtReward->color = theme::kSoftInk;
   row.imgCoin = kit::Picture(root, "imgCoin", At({158, 28}, {42, 42}), kit::Icon("coin")).object;
   row.txtCoinAmount = kit::Heading(root, "txtCoinAmount", At({222, 28}, {80, 40}), "", 34, theme::kCoins);

@@ -27,8 +27,8 @@ ZAVBuyProductItemCellItem& AddSlot(Object& page, const Place& place) {
   Object& lit = kit::Card(*slot.imgCellGlow, "lit", Fill(11), theme::kCoins).object;
   slot.imgLitProduct = kit::Picture(lit, "imgLitProduct", Fill(-4, -12, -4, 4), nullptr);
 
-  const Vec2 badge = kit::IsWide() ? Vec2(58, 44) : Vec2(48, 36);
-  slot.txtLevel = kit::Badge(root, "level", At(Anchor::TopLeft, {28, -22}, badge), "", theme::kPlain);
+  const Vec2 badge = kit::IsWide() ? Vec2(58, 44) : Vec2(54, 40);
+  slot.txtLevel = kit::Badge(root, "level", At(Anchor::TopLeft, {30, -24}, badge), "", theme::kPlain);
   slot.txtLevel->object.name = "txtLevel";
   return slot;
 }

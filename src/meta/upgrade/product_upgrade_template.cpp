@@ -28,7 +28,7 @@ void BuildItem(Object& root) {
   item.imgProductIcon = kit::Picture(root, "imgProductIcon", Fill(5, 3, 5, 9), nullptr);
   item.imgNewTag =
       kit::Badge(root, "imgNewTag",
-                 At(Anchor::TopLeft, {kit::IsWide() ? 38.0f : 30.0f, -8}, kit::IsWide() ? Vec2(86, 40) : Vec2(60, 28)),
+                 At(Anchor::TopLeft, {kit::IsWide() ? 38.0f : 36.0f, -8}, kit::IsWide() ? Vec2(86, 40) : Vec2(76, 40)),
                  "NEW")
           .object.Parent();
   item.imgCheckMark =

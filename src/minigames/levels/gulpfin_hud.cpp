@@ -53,23 +53,27 @@ void AddCounters(PlayerUI& ui, Object& hud) {
 }
 
 void AddRanking(Object& hud) {
-  // A wide screen has room for a larger ranking beside the clock, and needs it to be read.
-  const bool isWide = kit::IsWide();
-  const Vec2 kRow = isWide ? Vec2(224, 42) : Vec2(204, 38);
-  const float pitch = kRow.y + 5;
-  const float letters = isWide ? 24 : 21;
+  // Wide enough for a long name at the kit's smallest size: so wide that an upright screen has it under the clock and
+  // the key bar.
+  constexpr Vec2 kRow{272, 42};
+  // Room for a count of three figures.
+  constexpr float kScoreWidth = 70;
+  constexpr float pitch = kRow.y + 5;
+  const float top = kit::IsWide() ? -2 : -116;
+  constexpr float letters = theme::kCaptionSize;
   auto& ranking = hud.Add<LeaderBoardInGame>();
   for (int i = 0; i < 3; ++i) {
-    const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, -2 - kRow.y - pitch * i}, kRow);
+    const Place place = At(Anchor::TopRight, {-12 - kRow.x / 2, top - kRow.y - pitch * i}, kRow);
     Image& plate = kit::Plate(hud, "row", place, kClear, 14);
     auto& row = plate.object.Add<Gulpfin::LeaderboardEntry>();
     plate.color = row.defaultColor;
     row.shiny = kit::Plate(plate.object, "shiny", Fill(6, 4, 6, 22), kClear, 6);
     tween::Fade(Ref<Graphic>(row.shiny), 0.5f, 0.7f).SetLoops(kForever, Loop::Yoyo);
     kit::Picture(plate.object, "medal", At(Anchor::Left, {18, 0}, {36, 36}), kit::Icon(fmt::format("medal-{}", i + 1)));
-    row.txtPlayerName = kit::Heading(plate.object, "txtPlayerName", Fill(40, 2, 62, 2), "", letters);
+    row.txtPlayerName = kit::Heading(plate.object, "txtPlayerName", Fill(40, 2, kScoreWidth + 10, 2), "", letters);
     row.txtPlayerName->align = Text::Align::Left;
-    row.txtPlayerScore = kit::Heading(plate.object, "txtPlayerScore", Fill(kRow.x - 60, 2, 8, 2), "", letters + 1);
+    row.txtPlayerScore =
+        kit::Heading(plate.object, "txtPlayerScore", Fill(kRow.x - kScoreWidth - 8, 2, 8, 2), "", letters + 1);
     row.txtPlayerScore->align = Text::Align::Right;
     ranking.leaderboardEntries.emplace_back(row);
   }

@@ -1,5 +1,7 @@
 #include "shell/kit/kit.h"
 
+#include <optional>
+
 #include "data/app_delegate.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
@@ -56,6 +58,7 @@ class Squeeze : public Component {
   float shown = 0;
 };
 
+/// Springs up to the size that its template gave it.
 class Popper : public Component {
  public:
   explicit Popper(float delay) : delay(delay) {}
@@ -63,11 +66,13 @@ class Popper : public Component {
  private:
   void OnEnable() override {
     pop.Kill();
-    object.SetLocalScale(delay > 0 ? 0 : 0.6f);
-    pop = tween::Scale(object, 1, 0.28f).SetEase(Ease::OutBack).SetDelay(delay).InRealTime();
+    if (!rest) rest = object.LocalScale();
+    object.SetLocalScale(*rest * (delay > 0 ? 0 : 0.6f));
+    pop = tween::Scale(object, *rest, 0.28f).SetEase(Ease::OutBack).SetDelay(delay).InRealTime();
   }
 
   float delay;
+  std::optional<Vec3> rest;
   Tween pop;
 };
 

@@ -118,7 +118,7 @@ inline constexpr float kWideTipRoom = 470;
 /// Slowly turning rays, to stand behind a prize.
 Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(theme::kCoins, 0.8f));
 
-/// Springs up from nothing each time the object is shown.
+/// Springs up from nothing each time the object is shown, to the size that it had when it was first shown.
 void PopIn(Object& target, float delaySeconds = 0);
 /// Shrinks a little as it fades away, and is hidden at the end, at its own size and opacity: a screen that gives way
 /// to the one that opens over it.

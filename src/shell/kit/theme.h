@@ -29,7 +29,10 @@ inline constexpr Color kCoral = Rgb(0xFF6F7D);
 inline constexpr float kTitleSize = 48;
 inline constexpr float kHeadingSize = 36;
 inline constexpr float kBodySize = 28;
-inline constexpr float kCaptionSize = 22;
+/// The smallest that a text is drawn, a word under a button or on a tag: its capitals are 12 px high on a tall phone's
+/// 486 x 1080 window, where a canvas keeps the reference's width and draws narrowest. Never go below it, and where a
+/// panel is drawn smaller than its design, as one that leaves room for its entrance, write larger in proportion.
+inline constexpr float kCaptionSize = 24;
 
 /// The side of a square button; never go below 64.
 inline constexpr float kTarget = 80;

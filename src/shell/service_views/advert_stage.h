@@ -23,7 +23,12 @@ Image& AddSurface(Object& parent, std::string name, const Place& place = kVideoP
 /// A capsule named `timeIndicator`; answers its `timerText`.
 Text& AddTimer(Object& parent, const Place& place = kTimerPlace);
 
-/// The card that names the promoted game.
+/// A wide screen leaves the video's sides free, and draws the upright design small: there a piece that stands above
+/// or below the video stands beside it instead, on `side` (-1 left, 1 right) at the height `y`, and larger, so that
+/// its words read as on an upright screen. On an upright screen it stays where it is.
+void Beside(Object& piece, float side, float y);
+
+/// The card that names the promoted game; on a wide screen it stands beside the video, its name over its badge.
 struct InfoCard {
   Object& info;
   Image& iconImage;

@@ -16,9 +16,14 @@ using namespace Marlo;
 
 namespace {
 
-constexpr Vec2 kTileSize{130, 150};
-/// From the middle of the screen: where the small panel stands.
+constexpr Vec2 kTileSize{132, 156};
+/// From the middle of the right edge: where the small panel stands. A wide start screen has buttons there, so there it
+/// stands farther in, over the scenery beside the creature.
 constexpr float kTileHeight = 10;
+Place SmallPanelPlace() {
+  if (kit::IsWide()) return At(Anchor::Right, {-200 - kTileSize.x / 2, 40}, kTileSize);
+  return At(Anchor::Right, {-36 - kTileSize.x / 2, kTileHeight}, kTileSize);
+}
 /// The tile stands this far above the rectangle that the position rule moves, whose right-hand place is on a button.
 constexpr float kTileRise = 290;
 
@@ -29,10 +34,10 @@ struct TilePlace {
   Vec2 middle;
   float scale = 1;
 };
-constexpr Vec2 kStartScreenTileSize{100, 116};
+constexpr Vec2 kStartScreenTileSize{104, 160};
 TilePlace StartScreenTilePlace() {
-  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {56, -523}};
-  return {.middle = {72, -562}};
+  if (AppDelegate::sharedManager().isPortraitEnable) return {.middle = {55, -546}};
+  return {.middle = {76, -566}, .scale = 0.9f};
 }
 
 VideoPlayer& AddPlayer(Object& parent, std::string name, bool loops) {
@@ -57,9 +62,11 @@ AdView& AddFullScreenView(Object& parent) {
 
   view.timerText = advert::AddTimer(root);
   view.timeIndicator = view.timerText->object.Parent();
+  advert::Beside(*view.timeIndicator, 1, 470);
   view.onClickAdButton = AddRect(root, "onClickAdButton", advert::kTapPlace).Add<Button>();
   view.onClickEndCardButton = AddRect(root, "onClickEndCardButton", advert::kTapPlace).Add<Button>();
   view.closeButton = kit::CloseButton(root, "closeButton", advert::kClosePlace);
+  advert::Beside(view.closeButton->object, 1, 470);
   view.closeButton->OnClick(view, PlayTapSound);
   kit::PopIn(view.closeButton->object);
   kit::Pulse(view.closeButton->object, 0.08f);
@@ -74,13 +81,14 @@ struct Tile {
   Button& button;
 };
 
-/// A framed window on the middle of a video, over the game's name.
+/// A framed window on the middle of a video, over the game's name, which takes two lines where it needs them. Its words
+/// are larger than the kit's smallest, since the start screen's position rule may draw the tile at 0.8 of its size.
 Tile AddTile(Object& parent, std::string surfaceName, std::string textName) {
+  constexpr float kWords = theme::kCaptionSize / 0.8f;
   Object& card = kit::Card(parent, "onClickAdButton", Fill()).object;
-  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 38));
-  Text& name = kit::Body(card, std::move(textName), Across(0, 24, 24, 10), "", 18);
-  name.wraps = false;
-  kit::Badge(card, "mark", At(Anchor::TopLeft, {22, -8}, {48, 32}), "AD", theme::kAdvert);
+  Image& surface = advert::AddSurface(card, std::move(surfaceName), Fill(10, 10, 10, 74));
+  Text& name = kit::Body(card, std::move(textName), Across(0, 38, 66, 1), "", kWords);
+  kit::Badge(card, "mark", At(Anchor::TopLeft, {28, -8}, {62, kWords / 0.62f}), "AD", theme::kAdvert);
 
   Button& button = kit::Tappable(card);
   button.OnClick(button, PlayTapSound);
@@ -119,8 +127,7 @@ void BuildAdLoader(Object& root) {
 }
 
 void BuildSmallPanel(Object& root) {
-  Object& container =
-      AddRect(root, "portraitContainer", At(Anchor::Right, {-36 - kTileSize.x / 2, kTileHeight}, kTileSize));
+  Object& container = AddRect(root, "portraitContainer", SmallPanelPlace());
   container.SetActive(false);
   const Tile tile = AddTile(container, "videoRawImage", "lblGameName");
 
@@ -148,4 +155,7 @@ void AddHouseAdverts() {
   if (!AdLoader::Instance) Instantiate({"AdLoader", BuildAdLoader});
 }
 
-Template CrossPromoMiniTemplate() { return kit::ScreenTemplate("AdsLoaderMini", BuildSmallPanel); }
+/// A tile at the screen's right edge, the same on a wide screen.
+Template CrossPromoMiniTemplate() {
+  return kit::ScreenTemplate("AdsLoaderMini", BuildSmallPanel, kit::kArrangedForWide);
+}

@@ -134,6 +134,9 @@ void BuildViews(Object& root) {
   network.btnVisit = AddRect(view, "btnVisit", advert::kTapPlace).Add<Button>();
   network.btnSkipAd = kit::QuietButton(view, "btnSkipAd", At({232, advert::kTimerPlace.position.y}, {140, 68}), "Skip");
   network.btnCloseAd = kit::CloseButton(view, "btnCloseAd", advert::kClosePlace);
+  advert::Beside(*network.timerText->object.Parent(), 1, 470);
+  advert::Beside(network.btnSkipAd->object, 1, 370);
+  advert::Beside(network.btnCloseAd->object, 1, 470);
   kit::PopIn(network.btnCloseAd->object);
   network.btnSkipAd->OnClick(network, PlayTapSound);
   network.btnCloseAd->OnClick(network, PlayTapSound);
