@@ -18,6 +18,7 @@
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 void MiniGameResultPanel::Start() {
   btnNext->OnClick(*this, &MiniGameResultPanel::OnClickNext);
@@ -76,14 +77,21 @@ Routine MiniGameResultPanel::GiveRewardDoubleAndClosePanelSequence(bool rewarden
   // The balance counter goes on from the balance and counts the payment up; it never shows the payment itself.
   const int amount = rewardenabled ? 2 * coin : coin;
   Pay(amount, 7, btnNext->object, {});
-  co_await Seconds(1.8f);
-  CrossCallBack();
+  co_await Seconds(1.8f - Curtain::kCoverSeconds);
+  Leave();
+}
+
+void MiniGameResultPanel::Leave() {
+  if (std::exchange(isLeaving, true)) return;
+  // The board gives way as a curtain comes over the level, and the next level comes in from under it.
+  kit::PopOut(*dialog, Curtain::kCoverSeconds);
+  DrawCurtain(Guarded([this] { CrossCallBack(); }));
 }
 
 void MiniGameResultPanel::OnClickNoThanks() {
   TakeChoice();
   auto& adverts = Marlo::MobileAdsManager::GetInstance();
-  if (!adverts.IsInterstitialAdAvialable()) return CrossCallBack();
+  if (!adverts.IsInterstitialAdAvialable()) return Leave();
 
   adverts.ReportInterstitial(isVictory ? "BreachWin" : "BreachLoose");
   adverts.ShowInterstitial(Guarded([this](bool result) { InsterstatialCrossCallback(result); }));
