@@ -79,7 +79,7 @@ class Popper : public Component {
 /// at its size from the first frame.
 class Entrance : public Component {
  public:
-  Entrance(Object& board, float delay) : board(board), delay(delay) {}
+  Entrance(Object* board, float delay) : board(board ? Ref<Object>(*board) : Ref<Object>()), delay(delay) {}
 
  private:
   static constexpr float kRise = 30;
@@ -337,8 +337,9 @@ Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon, float e
   room.Add<Fitter>(panel,
                    Fitter::Room{.overhang = {kCloseBeside, kRibbonAbove}, .margin = 8, .growth = entranceGrowth});
   Ribbon(panel, At(Anchor::Top, {0, -2}, {std::min(size.x - 216, 560.0f), 84}), std::move(title), ribbon);
-  // The screen under it dims as the panel comes, rather than at once.
-  ComeIn(root, panel);
+  // The screen under it dims as the panel springs up, rather than at once.
+  FadeIn(root);
+  PopIn(panel);
   return panel;
 }
 
@@ -405,7 +406,9 @@ Image& Sunburst(Object& parent, const Place& place, Color color) {
 
 void PopIn(Object& target, float delaySeconds) { target.Add<Popper>(delaySeconds); }
 
-void ComeIn(Object& screen, Object& board, float delaySeconds) { screen.Add<Entrance>(board, delaySeconds); }
+void ComeIn(Object& screen, Object& board, float delaySeconds) { screen.Add<Entrance>(&board, delaySeconds); }
+
+void FadeIn(Object& screen) { screen.Add<Entrance>(nullptr, 0.0f); }
 
 void PopOut(Object& target, float seconds) {
   auto* leaver = target.Get<Leaver>();

@@ -126,6 +126,8 @@ inline constexpr float kComeInSeconds = 0.3f;
 /// gives way to it rather than cuts, while `board`, its main part, rises into its place. A screen that
 /// leaves with its level fades into a curtain (shell/widgets/panel_loading.h).
 void ComeIn(Object& screen, Object& board, float delaySeconds = 0);
+/// Only the fade of it, for a screen whose board has an entrance of its own.
+void FadeIn(Object& screen);
 /// Shrinks a little as it fades away, and is hidden at the end, at its own size and opacity: a screen that gives way
 /// to the one that opens over it.
 void PopOut(Object& target, float seconds = 0.2f);
