@@ -21,6 +21,11 @@ namespace {
 constexpr std::string_view kKeyCount = "puzzleGameUnlockedKeysAmount";
 constexpr int kFirstKeys = 2;
 constexpr std::array puzzleGameItemsArray{10, 20, 40, 50, 100, 50, 60, 20, 70};
+/// The card with its chests swings through its spring smoothly, turning without a jolt at either end.
+constexpr Ease kSpringEase = Ease::InOutSine;
+/// The card and what stands on the sea fade in through the spring's first swing and on, so that the full card with
+/// its chests is not seen to leap.
+constexpr float kContentsSeconds = 0.35f;
 
 }  // namespace
 
@@ -73,15 +78,16 @@ void PGBoard::InitializeAgain() {
 
   lblReward->text = std::to_string(std::ranges::max(puzzleGameItemsArray));
   updateCoinCounter();
+  for (const Ref<Object>& place : places) place->SetActive(true);
   // The screen under the board goes under its sea first, so that no label of the board is drawn over one of it.
   cover->color.a = 0;
   contents->alpha = 0;
   tween::Sequence(*this)
       .Append(tween::Fade(cover, 1, kCoverSeconds).SetEase(Ease::Linear))
-      .AppendCallback([this] { tween::Fade(contents, 1, 0.15f); })
-      .Append(tween::Scale(imgItemsBackBg->SetLocalScale(0.2f), 1.2f, 0.15f))
-      .Append(tween::Scale(imgItemsBackBg, 0.8f, 0.15f))
-      .Append(tween::Scale(imgItemsBackBg, 1, 0.15f))
+      .AppendCallback([this] { tween::Fade(contents, 1, kContentsSeconds).SetEase(Ease::Linear); })
+      .Append(tween::Scale(imgItemsBackBg->SetLocalScale(0.2f), 1.2f, 0.15f).SetEase(kSpringEase))
+      .Append(tween::Scale(imgItemsBackBg, 0.8f, 0.15f).SetEase(kSpringEase))
+      .Append(tween::Scale(imgItemsBackBg, 1, 0.15f).SetEase(kSpringEase))
       .AppendCallback([this] { AfterBGLoad(); });
   loadUnlockedKeys();
   CheckForBestReward();
@@ -134,7 +140,13 @@ void PGBoard::loadAllItems() {
     button.OnClick(*this, [this, &button] { OnClickedItemBtnClicked(button); });
 
     ButtonReward& chest = *itemBtn.emplace_back(made.Require<ButtonReward>());
-    chest.CallAfter(0.05f * position, [&chest] { chest.LoadAnimation(); });
+    // The chest stands on its picture, whose tile shows until the chest's own does.
+    const Ref<Object> place = position < static_cast<int>(places.size()) ? places[position] : Ref<Object>();
+    if (place) place->Child(0).SetActive(false);
+    chest.CallAfter(0.05f * position, [&chest, place] {
+      chest.LoadAnimation();
+      if (place) place->SetActive(false);
+    });
     tween::Sequence(chest)
         .AppendInterval(2)
         .Append(tween::Scale(chest.imgLocked, {0.9f, 0.9f, 1}, 0.4f))
@@ -275,7 +287,19 @@ void PGBoard::watchAds() {
 }
 
 void PGBoard::crossCallBack() {
+  if (isClosing) return;
+  isClosing = true;
   PlaySound(btnTap);
-  object.Destroy();
+  // A board on its way out is closed: a new one may open, and registers in its place.
+  if (Instance == this) Instance = nullptr;
   onOpenClose(false);
+
+  // It gives way to the screen under it, its card shrinking a little as it fades, and is removed at the end.
+  auto* group = object.Get<CanvasGroup>();
+  if (!group) group = &object.Add<CanvasGroup>();
+  group->isInteractable = false;
+  group->blocksInput = false;
+  tween::Fade(*group, 0, kLeaveSeconds).SetEase(Ease::InQuad).InRealTime();
+  tween::Scale(imgItemsBackBg, 0.9f, kLeaveSeconds).SetEase(Ease::InQuad).InRealTime();
+  object.Destroy(kLeaveSeconds);
 }

@@ -41,6 +41,8 @@ class PGBoard : public Component {
   static constexpr int puzzleGameTotalItems = 9;
   /// How long the sea takes to cover the screen under the board, before the board's card springs up.
   static constexpr float kCoverSeconds = 0.2f;
+  /// How long it takes to give way to the screen under it once it is closed.
+  static constexpr float kLeaveSeconds = 0.25f;
 
   static inline Ref<PGBoard> Instance;
   static inline sigc::signal<void(bool isOpen)> onOpenClose;
@@ -73,6 +75,8 @@ class PGBoard : public Component {
   /// board before anything of the board is drawn over it.
   Ref<Image> cover;
   Ref<CanvasGroup> contents;
+  /// By position: a closed chest's picture on the card, which stands for the chest until it is laid there.
+  std::vector<Ref<Object>> places;
   Template imgKeys;
   Template renderTextureContainerPrefab;
   Sprite keyActive;
@@ -133,4 +137,5 @@ class PGBoard : public Component {
   bool _isMaxRewardAvailable = false;
   int _rewardedProductId = 0;
   Ref<Object> _renderTextureContainer;
+  bool isClosing = false;
 };

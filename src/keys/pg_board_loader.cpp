@@ -20,9 +20,14 @@ Template PictureTemplate(std::string name, float side, Sprite sprite) {
           }};
 }
 
+Vec2 Scaled(Vec2 size) { return size * ChestSide() / 146.0f; }
+
+/// Where a closed chest's picture stands on its tile.
+Place ChestPicturePlace() { return At(Scaled({0, 4}), Scaled({118, 118})); }
+
 void BuildChest(Object& root) {
   const float side = ChestSide();
-  const auto scaled = [side](Vec2 size) { return size * side / 146.0f; };
+  const auto scaled = Scaled;
   root.Add<Rect>().SetPlace(At({}, Vec2(side)));
   auto& tile = root.Add<Image>();
   tile.sprite = Resources::LoadSprite("Images/Kit/tile");
@@ -30,7 +35,7 @@ void BuildChest(Object& root) {
   kit::Tappable(root);
 
   auto& chest = root.Add<ButtonReward>();
-  chest.imgLocked = kit::Picture(root, "imgLocked", At(scaled({0, 4}), scaled({118, 118})), kit::Icon("chest")).object;
+  chest.imgLocked = kit::Picture(root, "imgLocked", ChestPicturePlace(), kit::Icon("chest")).object;
   chest.imgUnLocked =
       kit::Picture(root, "imgUnLocked", At(scaled({0, 4}), scaled({124, 124})), kit::Icon("chest-open")).object;
   chest.coinImage = kit::Picture(root, "coinImage", At(scaled({0, 16}), scaled({96, 96})), kit::Icon("coin-pile"));
@@ -63,12 +68,14 @@ void AddHeadline(PGBoard& board, Object& root) {
 
   const Vec2 kCardMiddle{0, kit::IsWide() ? -6.0f : 8.0f};
   board.imgItemsBackBg = kit::Panel(root, "imgItemsBackBg", At(kCardMiddle, CardSize())).object;
-  // The chests' nine places are part of the card, so that it is never seen bare while it springs up and the
-  // chests arrive.
-  const Sprite place = Resources::LoadSprite("Images/Kit/tile-empty");
+  // The card shows its nine closed chests from its first frame, while it springs up and before the chests themselves
+  // are laid on it, each over its picture.
+  const Sprite tile = Resources::LoadSprite("Images/Kit/tile");
   for (int position = 0; position < PGBoard::puzzleGameTotalItems; ++position) {
     const Vec2 middle = Vec2(PGBoard::GetItemPosition(position, ChestSide())) - kCardMiddle;
-    AddImage(*board.imgItemsBackBg, "place", At(middle, Vec2(ChestSide())), place, WithAlpha(kWhite, 0.75f));
+    Object& place = AddImage(*board.imgItemsBackBg, "place", At(middle, Vec2(ChestSide())), tile).object;
+    kit::Picture(place, "chest", ChestPicturePlace(), kit::Icon("chest"));
+    board.places.emplace_back(place);
   }
   kit::Ribbon(*board.imgItemsBackBg, At(Anchor::Top, {0, 4}, {330, 66}), "BEST PRIZE", theme::kCoral);
 }

@@ -247,7 +247,8 @@ TEST_F(OnAFullDisk, AFirstLaunchSaysSoAndLeavesNothingThatSpoilsTheNext) {
   {
     const FullDisk disk(10'000);
     game.Launch();
-    EXPECT_TRUE(game.Sees(kDiskFullMessage));
+    // It comes in from under the curtain of the level it replaces.
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Sees(kDiskFullMessage); }, 0.5));
     game.Quit();
   }
   EXPECT_THAT(PartialCopies(), testing::IsEmpty());

@@ -2,6 +2,7 @@
 #include "arena/match/map_manager.h"
 #include "arena/prey/boat.h"
 #include "arena/prey/prey_templates.h"
+#include "arena/result/panel_game_over.h"
 #include "arena/result/spin_meter_level_complete.h"
 #include "arena_test.h"
 #include "engine/ui/canvas.h"
@@ -164,6 +165,31 @@ TEST_F(Arena, ARankingWithGulpfinsRowsShowsTheLeaderByItsObjectsName) {
   game.Wait(0.3);
   EXPECT_EQ(game.Text("leader"), Bots()[2]->object.name);
   EXPECT_EQ(game.Text("leaderScore"), "x7");
+}
+
+TEST_F(Arena, TheResultComesInOverThePartyAndGivesWayToTheStartScreenWithoutACut) {
+  StartEmptyMatch(GameMode::UpperWater);
+  GamePanel::sharedInstance->totalTime = 0;
+  ASSERT_TRUE(game.WaitUntil([] { return GamePanel::sharedInstance->isTimeOver; }, 3));
+  // The party has settled by now; then the result comes, until it stands whole.
+  game.Wait(4.5);
+  int framesShown = 0;
+  const double comingIn = SharpestChange(5 * 60, [&] { return PanelGameOver::Instance && ++framesShown > 40; });
+  ASSERT_GT(framesShown, 40) << "the result never came";
+  EXPECT_LT(comingIn, 0.15) << "the result cuts in";
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("spinMeter/content/btnNext"); }, 3));
+  game.Tap("spinMeter/content/btnNext");
+  int framesHome = 0;
+  const double goingOut = SharpestChange(4 * 60, [&] {
+    // The screen's background stays whole to the edges until the curtain is over it.
+    if (PanelGameOver::Instance) {
+      EXPECT_FLOAT_EQ(PanelGameOver::Instance->object.LocalScale().x, 1);
+    }
+    return !game.Find("StartPanel").empty() && ++framesHome > 30;
+  });
+  ASSERT_GT(framesHome, 30) << "the start screen never came";
+  EXPECT_LT(goingOut, 0.15) << "the start screen cuts in";
 }
 
 TEST_F(Arena, TheTenthGameCallsForTheBonusMatchAndUnlocksNothing) {

@@ -210,6 +210,29 @@ TEST_F(Campaign, EveryModelPlateAndNumberReadsForEveryTeamSize) {
   }
 }
 
+TEST_F(Campaign, TwoAloneFillTheStageAndTheKnockOutIsSeenBeforeTheResultComesInOverIt) {
+  EnterBattle();
+  const auto finn = Battle().ownedDragon.at(0), enemy = Battle().opponentDragon.at(0);
+  for (const auto* fighter : {&finn, &enemy}) {
+    const Box seen = SeenModel(*(*fighter)->fighterNode->animFighter);
+    EXPECT_GT(seen.Size().x, 0.4f * Screen::Width()) << (*fighter)->fighterNode->bodyFighter->name;
+  }
+
+  ASSERT_TRUE(game.WaitUntil([&] { return enemy->health == 0; }, 30));
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Sees("K.O.!"));
+  game.Wait(0.35);
+  EXPECT_LT(enemy->fighterNode->animFighter->Up().y, 0) << "it rolls belly up";
+  int framesShown = 0;
+  const double sharpest =
+      SharpestChange(3 * 60, [&] { return !game.Find("FightWinLoose").empty() && ++framesShown > 30; });
+  ASSERT_GT(framesShown, 30);
+  EXPECT_LT(sharpest, 0.2) << "the result cuts in";
+
+  game.TapWhenReady("btnCollect");
+  EXPECT_LT(SharpestChange(90, [] { return Levels::Current() == "0"; }), 0.2) << "the loading panel cuts in";
+}
+
 TEST_F(Campaign, AnEmptySideIsAResultAndAnEmptyFieldWaits) {
   App().allProductData.at(0)->myFighter.RemoveFighterFromTeam(1);
   EnterBattle();

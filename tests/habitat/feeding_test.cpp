@@ -16,6 +16,25 @@ class Feeding : public HabitatTest {
   std::string Bubble() const { return TextOf("Land1", "txtDemandedFoodCount"); }
 };
 
+TEST_F(Feeding, APoolAppearsWholeFloorRimAndWaterInOneFrame) {
+  LaunchToStartScreen();
+  Levels::Load("GameScene");
+  int seen = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    game.RunFrame();
+    for (const char* shown : {"Floor", "Rim", "Water"}) {
+      for (Object* piece : game.Find(shown)) {
+        Object& pen = piece->Parent()->name == "basin" ? *piece->Parent()->Parent() : *piece->Parent();
+        for (const char* other : {"Floor", "Rim", "Water"}) {
+          EXPECT_TRUE(Ref(pen.Find(other))->IsActive()) << shown << " without its " << other << " at " << frame;
+        }
+        ++seen;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST_F(Feeding, TheTutorialLeadsANewPlayerToHisFirstCoins) {
   LaunchToStartScreen();
   const int startingCoins = game.Coins();

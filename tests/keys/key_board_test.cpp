@@ -75,6 +75,24 @@ TEST_F(KeyBoard, AKeyLiesInTheSecondMatchAndCountsWhenItsIconLands) {
 }
 
 // The balance reads in the short format like every other counter, and counts up as a chest's coins land.
+TEST_F(KeyBoard, ItsCardShowsNineClosedChestsFromItsFirstFrameAndFadesWhenClosed) {
+  LaunchToStartScreen();
+  game.Tap("btnPGBoard");
+  const PGBoard& board = *PGBoard::Instance;
+  for (int frame = 0; frame < 60; ++frame) {
+    int chests = 0;
+    for (const Ref<Object>& place : board.places) chests += place->IsActive() && place->Find("chest")->IsActive();
+    for (Object* laid : game.Find("imgLocked")) chests += laid->IsActive();
+    EXPECT_EQ(chests, PGBoard::puzzleGameTotalItems) << "at frame " << frame;
+    game.RunFrame();
+  }
+
+  game.Tap("btnPlus");
+  EXPECT_TRUE(game.CanTap("btnPGBoard")) << "the screen under it takes the finger at once";
+  EXPECT_LT(SharpestChange(30, [this] { return game.Find("PGBoard").empty(); }), 0.2) << "the board vanishes";
+  EXPECT_TRUE(game.Find("PGBoard").empty());
+}
+
 TEST_F(KeyBoard, TheBalanceIsShortAndCountsUpAsTheCoinsLand) {
   LaunchToStartScreen();
   ResourcesData::sharedManager().AddResource(ResourceIndex::coinsIndex, 9990 - game.Coins(), true);

@@ -14,6 +14,7 @@
 #include "shell/creatures/texture_transition.h"
 #include "shell/hub/ui_manager.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/kit_button.h"
 #include "support/game_test.h"
 
 #include "engine/render/texture.h"
@@ -260,6 +261,20 @@ class PanelEntrance : public GameTest {
     return most;
   }
 };
+
+TEST_F(PanelEntrance, AQuickTapShowsOnItsButtonAndTheDialogItOpensDimsTheScreenAsItComes) {
+  LaunchToStartScreen();
+  const KitButton& quests = game.Find("btnLoadQuest").at(0)->Require<KitButton>();
+  const float rest = quests.face->object.LocalPosition().y;
+  game.Tap("btnLoadQuest");
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_LT(quests.face->object.LocalPosition().y, rest - 1) << "frame " << frame << " after the tap";
+    game.RunFrame();
+  }
+  EXPECT_LT(SharpestChange(90, [this] { return game.Find("PanelQuest").size() == 1 && game.CanTap("btnCross"); }), 0.2)
+      << "the quests cut in";
+  EXPECT_FALSE(game.Find("PanelQuest").empty());
+}
 
 TEST_F(PanelEntrance, NoDialogNorTheKeyBoardsCardIsCutByTheScreensEdgeWhileItSpringsUp) {
   for (const platform::WindowSize window : {platform::WindowSize{540, 960}, {960, 540}}) {

@@ -99,6 +99,18 @@ void GameTest::WatchAdvert() {
   game.RunFrame();
 }
 
+double GameTest::SharpestChange(int frames, const std::function<bool()>& done) {
+  std::vector<uint8_t> before = game.Picture();
+  double sharpest = 0;
+  for (int frame = 0; frame < frames && !(done && done()); ++frame) {
+    game.RunFrame();
+    std::vector<uint8_t> now = game.Picture();
+    sharpest = std::max(sharpest, ChangedShare(before, now));
+    before = std::move(now);
+  }
+  return sharpest;
+}
+
 bool GameTest::Heard(std::string_view soundName) const {
   return std::ranges::any_of(Audio::History(),
                              [&](const std::string& path) { return path.find(soundName) != path.npos; });

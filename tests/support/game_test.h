@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "playtest/driver.h"
@@ -43,6 +44,9 @@ class GameTest : public testing::Test {
   /// Watches the advert that is opening to its end, and closes it.
   void WatchAdvert();
   bool Heard(std::string_view soundName) const;
+  /// Runs `frames` frames, or until `done` answers true, and answers the largest share of the screen that changed from
+  /// one frame to the next: near 1 at a cut, small through a fade or an entrance.
+  double SharpestChange(int frames, const std::function<bool()>& done = {});
   std::vector<std::string> TakeErrors();
 
   TemporaryFolder dataFolder;

@@ -76,6 +76,8 @@ void BuildParty(Object& stage) {
   Object& bubble = kit::SpeechBubble(speech.object, "bubble", Fill(), 0.62f);
   game.txtEndSceneDialog = kit::Body(bubble, "txtEndSceneDialog", Fill(24, 10, 24, 18), "", 36);
   kit::PopIn(bubble, 2.2f);
+  // Its say had, it fades as the result comes over the party, rather than vanishing under it.
+  tween::Fade(bubble.Add<CanvasGroup>(), 0, 0.3f).SetDelay(5.7f);
   bubble.Destroy(6);
 }
 

@@ -21,9 +21,11 @@
 #include "services/prompts/rate_game.h"
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
 #include "shell/kit/theme.h"
 #include "shell/match_record.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ constexpr int kRankingRows = 5;
 constexpr float kDeclineSeconds = 0.8f;
 constexpr float kBoardDelaySeconds = 0.7f;
 constexpr float kPaidSeconds = 1.8f;
-/// Of the time before the cut home, once the coins have landed.
+/// The end of the wait before leaving, once the coins have landed: the screen's content gives way, and then the curtain
+/// comes over what is left, so that the start screen comes in from under it.
 constexpr float kClosingSeconds = 0.6f;
 
 }  // namespace
@@ -41,7 +44,8 @@ void PanelGameOver::OnCreate() {
   GameLeaderBoard& live = *GameLeaderBoard::Instance;
   live.Sort();
   rankingList = live.playersList;
-  live.object.SetActive(false);
+  // The result's own ranking takes its place as the screen comes in.
+  kit::FadeAway(live.object);
 }
 
 void PanelGameOver::AssignMyValues(int type) {
@@ -178,7 +182,7 @@ void PanelGameOver::HideButtons() {
 void PanelGameOver::RewardMultiplierCallBack() {
   isLeaving = true;
   PlayTapSound();
-  HideButtons();
+  LetButtonsGo();
   Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(
       Guarded([this](bool) { StartRoutine(GiveRewardDoubleAndClosePanelSequence(0)); }), "DoubleRew");
 }
@@ -197,20 +201,13 @@ Routine PanelGameOver::GiveRewardDoubleAndClosePanelSequence(int rewardValue) {
   co_await Seconds(kPaidSeconds - kClosingSeconds);
 
   Close();
-  co_await Seconds(kClosingSeconds);
-
-  CrossCallBack();
 }
 
 void PanelGameOver::NoThanksBtnCallback() {
   isLeaving = true;
   PlayTapSound();
-  HideButtons();
-  btnGift->object.SetActive(false);
-  const auto leave = Guarded([this](bool) {
-    Close();
-    CallAfter(kDeclineSeconds, [this] { CrossCallBack(); });
-  });
+  LetButtonsGo();
+  const auto leave = Guarded([this](bool) { CallAfter(kDeclineSeconds - kClosingSeconds, [this] { Close(); }); });
 
   auto& adverts = Marlo::MobileAdsManager::GetInstance();
   if (TagManager::IsInterstitialEnabledAfterGameOver() || !adverts.IsInterstitialAdAvialable()) {
@@ -229,13 +226,18 @@ void PanelGameOver::LoadBuyProductByPlayPanel() {
   hub.GameCanvas->SetActive(false);
 }
 
+void PanelGameOver::LetButtonsGo() {
+  for (const auto& button : {btnCrossCallBack, btnRewardMultiplier, btnNextB, btnRewardMultiplierB, btnGift}) {
+    if (button->object.IsActiveSelf()) kit::PopOut(button->object);
+  }
+}
+
 void PanelGameOver::Close() {
-  // Its buttons gone, the screen fades back to the scene behind it rather than standing half empty until the cut.
-  auto* group = object.Get<CanvasGroup>();
-  if (!group) group = &object.Add<CanvasGroup>();
-  group->isInteractable = false;
-  tween::Fade(*group, 0, kClosingSeconds).SetEase(Ease::InQuad);
-  tween::Scale(object, 0.92f, kClosingSeconds).SetEase(Ease::InQuad);
+  // Its content goes while the screen's background stays whole, with no strip of the scene at its edges, and the
+  // curtain comes over it by the end of the wait.
+  constexpr float kGivingWay = kClosingSeconds - Curtain::kCoverSeconds;
+  kit::PopOut(*content, kGivingWay);
+  CallAfter(kGivingWay, [this] { DrawCurtain(Guarded([this] { CrossCallBack(); })); });
 }
 
 void PanelGameOver::CrossCallBack() { GamePanel::sharedInstance->CrossCallBack(); }

@@ -27,6 +27,8 @@ class PanelGameOver : public Component {
   Ref<Button> btnGift;
   /// The coins of the player's row; none when the player is not among the rows.
   Ref<Text> txtPlayerCoinAmount;
+  /// Everything but the screen's own background.
+  Ref<Object> content;
   /// The key board is about to come in over the screen.
   bool isBoardDue = false;
 
@@ -68,6 +70,9 @@ class PanelGameOver : public Component {
   void ShowBalance();
   void StartFillAnimation();
   void HideButtons();
+  /// Those on show give way, and take no further press.
+  void LetButtonsGo();
+  /// Leaves at the end of the closing time.
   void Close();
 
   /// A choice has been made, and the screen is on its way out.

@@ -117,8 +117,8 @@ Object& AddSpinMeter(Object& parent) {
   return root;
 }
 
-void AddLayoutA(PanelGameOver& panel) {
-  Object& group = AddRect(panel.object, "A");
+void AddLayoutA(PanelGameOver& panel, Object& content) {
+  Object& group = AddRect(content, "A");
   panel.A = group;
   panel.txtCoinsValue = kit::Pill(group, "balance", "txtCoinsValue", kBalance, kit::Icon("coin"));
 
@@ -139,10 +139,10 @@ void AddLayoutA(PanelGameOver& panel) {
   panel.btnCrossTextTapToContinue->SetActive(false);
 }
 
-void AddLayoutB(PanelGameOver& panel) {
-  Object& group = AddRect(panel.object, "B");
+void AddLayoutB(PanelGameOver& panel, Object& content) {
+  Object& group = AddRect(content, "B");
   panel.B = group;
-  panel.txtPlayerCoinB = kit::Pill(panel.object, "ScoreBarB", "txtPlayerCoinB", kBalance, kit::Icon("coin"));
+  panel.txtPlayerCoinB = kit::Pill(content, "ScoreBarB", "txtPlayerCoinB", kBalance, kit::Icon("coin"));
   panel.ScoreBarB = panel.txtPlayerCoinB->object.Parent();
 
   const Place kOffer = At(Arranged().offer, {400, 120});
@@ -172,10 +172,14 @@ void Build(Object& root) {
   background.bottomTint = Color(0.4f, 0.4f, 0.55f, 1);
 
   auto& panel = root.Add<PanelGameOver>();
+  // Everything on the screen's own background, which comes in and goes as one.
+  Object& content = AddRect(root, "content");
+  panel.content = content;
+  kit::ComeIn(root, content);
   const Arrangement& arranged = Arranged();
   Object& board = arranged.boardScale == 1 && arranged.board == Vec2(0)
-                      ? root
-                      : AddRect(root, "ranking", At(arranged.board, {})).SetLocalScale(arranged.boardScale);
+                      ? content
+                      : AddRect(content, "ranking", At(arranged.board, {})).SetLocalScale(arranged.boardScale);
   AddBoard(panel, board);
   panel.rows = AddRect(board, "rows", At({0, 20}, {530, 0}));
   panel.leaderBoardEntryPrefabs = {"GameOverLeaderboardEntry", BuildRow};
@@ -189,13 +193,14 @@ void Build(Object& root) {
   Object& total = AddRect(board, "total", At({30, 162}, {}));
   panel.txtTotalReward = kit::Heading(total, "txtTotalReward", At({-30, -156}, {500, 56}), "", 42, theme::kCoins);
   panel.mapProgressionPanel =
-      AddMapProgression(root, "mapProgressionPanel", At(arranged.strip, {kit::IsWide() ? 520.0f : 572.0f, 96})).object;
+      AddMapProgression(content, "mapProgressionPanel", At(arranged.strip, {kit::IsWide() ? 520.0f : 572.0f, 96}))
+          .object;
   panel.mapProgressionPanel->SetActive(false);
 
-  AddLayoutA(panel);
-  AddLayoutB(panel);
-  panel.spinMeter = AddSpinMeter(root);
-  panel.btnGift = kit::PushButton(root, "btnGift", At(arranged.gift, {92, 96}),
+  AddLayoutA(panel, content);
+  AddLayoutB(panel, content);
+  panel.spinMeter = AddSpinMeter(content);
+  panel.btnGift = kit::PushButton(content, "btnGift", At(arranged.gift, {92, 96}),
                                   {.icon = "gift", .color = theme::kCoins, .caption = "Gift"});
   kit::Pulse(panel.btnGift->object, 0.08f);
 }

@@ -3,6 +3,7 @@
 #include "arena/result/panel_game_over.h"
 #include "engine/motion/tween.h"
 #include "services/adverts/ad_viewer.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
 
 void SpinMeterLevelComplete::Start() {
@@ -11,7 +12,7 @@ void SpinMeterLevelComplete::Start() {
   btnWatchAd->OnClick(*this, &SpinMeterLevelComplete::WatchAdCallBack);
   btnNext->OnClick(*this, [this] {
     _panelGameOver->NoThanksBtnCallback();
-    object.SetActive(false);
+    kit::PopOut(object);
   });
   Update();
 }
@@ -29,7 +30,7 @@ int SpinMeterLevelComplete::GetCurrentMultiplier() {
 void SpinMeterLevelComplete::WatchAdCallBack() {
   PlayTapSound();
   rewardValue = kBaseCoins * GetCurrentMultiplier();
-  object.Child(0).SetActive(false);
+  kit::PopOut(object.Child(0));
   Marlo::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guarded([this](bool success) { AdViewCallBack(success); }),
                                                       "DoubleRew");
 }

@@ -16,6 +16,7 @@
 #include "shell/kit/kit.h"
 #include "shell/match_record.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 void VictoryPanel::AssignValues(int type) {
   const bool isLost = type == GameOverType::KilledInAction;
@@ -52,7 +53,10 @@ void VictoryPanel::Start() {
 
 void VictoryPanel::HideButtons() {
   PlayTapSound();
-  for (const auto& button : {btnNext, btnCross, btnClaimAd}) button->object.SetActive(false);
+  tween::KillAll(btnClaimAd->object);
+  for (const auto& button : {btnNext, btnCross, btnClaimAd}) {
+    if (button->object.IsActiveSelf()) kit::PopOut(button->object);
+  }
 }
 
 void VictoryPanel::NextCallBack() {
@@ -84,9 +88,14 @@ void VictoryPanel::AddReward(int times) {
       ResourceIndex::coinsIndex, coins, *coinflyStartPos, *coinflyEndPos, *UIManager::sharedInstance->GameCanvas,
       txtResourceBar->object, coins, {}, false);
   SoundManager::sharedInstance->PlaySFX(SoundManager::sharedInstance->CoinFlyFX);
-  CallAfter(3, [this] {
-    GamePanel::sharedInstance->CrossCallBack();
-    object.Destroy();
+  // The coins land, the screen's content goes, and a curtain of the same sea comes over it by the end of the wait.
+  constexpr float kStaySeconds = 3, kGivingWay = 0.4f;
+  CallAfter(kStaySeconds - kGivingWay - Curtain::kCoverSeconds, [this] { kit::PopOut(*content, kGivingWay); });
+  CallAfter(kStaySeconds - Curtain::kCoverSeconds, [this] {
+    DrawCurtain(Guarded([this] {
+      GamePanel::sharedInstance->CrossCallBack();
+      object.Destroy();
+    }));
   });
 }
 
@@ -129,8 +138,8 @@ Object& AddVictoryLogo(Object& parent) {
   return logo;
 }
 
-void AddDefeatLogo(VictoryPanel& panel) {
-  Object& logo = AddRect(panel.object, "defeatLogo");
+void AddDefeatLogo(VictoryPanel& panel, Object& parent) {
+  Object& logo = AddRect(parent, "defeatLogo");
   panel.defeatLogo = logo;
   kit::Mascot(logo, "mascot", At(Vec2(0, 326) + Arranged().logoShift, {420, 329}), "beaten");
   panel.txtKilledInAction = kit::Ribbon(logo, Arranged().banner, "", theme::kDanger);
@@ -142,9 +151,12 @@ void AddDefeatLogo(VictoryPanel& panel) {
 Template VictoryPanelTemplate() {
   return kit::ScreenTemplate(
       "VictoryPanel",
-      [](Object& root) {
-        kit::Sea(root);
-        auto& panel = root.Add<VictoryPanel>();
+      [](Object& screen) {
+        kit::Sea(screen);
+        auto& panel = screen.Add<VictoryPanel>();
+        Object& root = AddRect(screen, "content");
+        panel.content = root;
+        kit::ComeIn(screen, root);
         // A wide screen has the balance and the way out in its own corners.
         Object& column = kit::IsWide() ? root : kit::Column(root);
         panel.txtResourceBar = kit::Pill(column, "balance", "txtResourceBar",
@@ -154,7 +166,7 @@ Template VictoryPanelTemplate() {
 
         Object& purse = kit::Panel(root, "purse", Arranged().purse).object;
         panel.imgVictoryLogo = AddVictoryLogo(root);
-        AddDefeatLogo(panel);
+        AddDefeatLogo(panel, root);
 
         kit::Plate(purse, "well", Fill(26, 74, 26, 32), theme::kInset, 28);
         panel.coinflyStartPos =

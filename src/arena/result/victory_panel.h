@@ -20,6 +20,8 @@ class VictoryPanel : public Component {
   Ref<Button> btnNext;
   Ref<Button> btnCross;
   Ref<Button> btnClaimAd;
+  /// Everything on the sea.
+  Ref<Object> content;
 
   /// Right after the panel is made, with a GameOverType.
   void AssignValues(int type);

@@ -10,6 +10,7 @@
 #include "data/app_delegate.h"
 #include "data/player/resource_list.h"
 #include "engine/motion/tween.h"
+#include "shell/kit/kit.h"
 
 using campaign::Side;
 
@@ -168,7 +169,8 @@ void FightDragonAuto::Reset(FighterObjects& attacker) {
 void FightDragonAuto::LoadWinLoose(bool isWin) {
   FightManager& field = *FightManager::sharedInstance;
   field.music->Stop();
-  field.fightDragonHud->object.SetActive(false);
+  // The title and the commentary give way as the result comes in.
+  kit::PopOut(field.fightDragonHud->object, kit::kComeInSeconds);
   campaign::PlayBattleSound(isWin ? "victory" : "defeat");
   Instantiate(isWin ? fightWinPrefab : fightLoosePrefab, field.canvas.Get())
       .Require<FightWinLoose>()

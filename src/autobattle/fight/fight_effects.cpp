@@ -83,12 +83,37 @@ void ShowHit(const FighterObjects& attacker, const FighterObjects& target, int d
   Flash(target);
   tween::PunchScale(target.fighterNode->imgProgressBarBack->object, 0.15f, 0.3f);
   if (isStrong) Camera::Main()->object.Require<CameraShake>().ShakeOnce(1, 12, 0, 0.3f);
-  if (target.health == 0) AnimatorOf(target).SetBool("isDead", true);
+  if (target.health == 0) ShowKnockOut(target);
+}
+
+void ShowKnockOut(const FighterObjects& fallen) {
+  AnimatorOf(fallen).SetBool("isDead", true);
+  // It rolls belly up and sinks, once it is back at its place, and the blow is named.
+  Object& model = ModelOf(fallen);
+  const float yaw = EulerAngles(model.LocalRotation()).y;
+  tween::RotateLocal(model, {0, yaw, 180}, 0.45f).SetDelay(0.1f).SetEase(Ease::InOutSine);
+  tween::MoveLocal(model, tween::Y, -0.25f * fallen.fighterNode->fitSize.y, 0.5f).SetDelay(0.1f);
+
+  const BuildScope scope;
+  const Vec3 middle = fallen.nodeFighter->Position() - 2.5f * Camera::Main()->object.Forward();
+  Object& holder = Object::Create("knockOut").SetPosition(middle);
+  Canvas& canvas = AddWorldCanvas(holder, "canvas", {300, 110}, 0.01f);
+  canvas.facesCamera = true;
+  canvas.order = 2;
+  Text& label = kit::Heading(canvas.object, "txtKnockOut", Fill(), "K.O.!", 84, theme::kDanger);
+  label.object.SetLocalRotation(Euler(0, 0, 8));
+  kit::PopIn(label.object);
+  tween::Move(holder, middle + 0.35f * kUp, 1.2f);
+  tween::Fade(label, 0, 0.3f).SetDelay(0.9f);
+  holder.Destroy(1.2f);
 }
 
 void ShowVanishing(const FighterObjects& fallen) {
   PlayBattleSound("knockOut");
-  fx::Play(fx::Explosion(), fallen.nodeFighter->Position(), 0.16f, 2);
+  const float size = fallen.fighterNode->fitSize.x;
+  fx::Play(fx::Explosion(), fallen.nodeFighter->Position(), 0.16f * std::max(1.0f, size / 2.2f), 2);
+  fx::Play(fx::BitePuff(), fallen.nodeFighter->Position(), 0.35f, 1.5f);
+  Camera::Main()->object.Require<CameraShake>().ShakeOnce(1.5f, 10, 0, 0.4f);
 }
 
 }  // namespace campaign

@@ -12,6 +12,9 @@ void ShowLunge(const FighterObjects& attacker, const FighterObjects& target);
 /// The jaws shut about a third of a second later.
 void ShowBite(const FighterObjects& attacker);
 void ShowHit(const FighterObjects& attacker, const FighterObjects& target, int damage);
+/// A blow that leaves the target with no health: it rolls over, and "K.O.!" rises from it.
+void ShowKnockOut(const FighterObjects& fallen);
+/// The fallen one goes in a puff.
 void ShowVanishing(const FighterObjects& fallen);
 
 }  // namespace campaign

@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/levels.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 void FightDragonHud::Start() { btnCross->OnClick(*this, &FightDragonHud::CrossCallBack); }
 
@@ -29,13 +30,22 @@ void FightManager::Start() {
   campaign::PlayBattleSound("start");
 }
 
-void FightManager::CrossCallBack() {
+void FightManager::CrossCallBack(std::function<void()> whenCovered) {
   if (panelLoading) return;
 
-  for (Object* part : {&fightDragonAuto->object, &fightDragonHud->object}) {
-    part->SetActive(false);
-    part->Destroy();
-  }
+  // The fight stops where it stands, and goes once the loading panel has come in over it.
+  for (Object* part : {&fightDragonAuto->object, &fightDragonHud->object}) tween::KillAll(*part);
+  fightDragonAuto->StopAllRoutines();
+  fightDragonHud->StopAllRoutines();
   panelLoading = Instantiate(panelLoadingPrefab, canvas.Get());
+  Curtain& curtain = panelLoading->Require<Curtain>();
+  Listen(curtain.covered, [this, whenCovered = std::move(whenCovered)] {
+    for (const Ref<Object>& part : {Ref<Object>(fightDragonAuto->object), Ref<Object>(fightDragonHud->object)}) {
+      if (!part) continue;
+      part->SetActive(false);
+      part->Destroy();
+    }
+    if (whenCovered) whenCovered();
+  });
   Levels::LoadAsync(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -37,8 +39,9 @@ class FightManager : public Component {
   Ref<FightDragonAuto> fightDragonAuto;
   Ref<FightDragonHud> fightDragonHud;
 
-  /// A battle that is still on ends without a result.
-  void CrossCallBack();
+  /// A battle that is still on ends without a result. The loading panel comes in over the field, which goes once it
+  /// is hidden, with whatever `whenCovered` takes away.
+  void CrossCallBack(std::function<void()> whenCovered = {});
 
  private:
   void Start() override;

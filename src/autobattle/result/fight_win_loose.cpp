@@ -13,7 +13,9 @@
 #include "engine/ui/layout.h"
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/hub/ui_manager.h"
+#include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 namespace {
 
@@ -166,7 +168,10 @@ void FightWinLoose::btnSummonCallBack() {
 }
 
 void FightWinLoose::RemoveFromPrarent() {
+  if (std::exchange(isLeaving, true)) return;
   PlayTapSound();
-  object.Destroy();
-  FightManager::sharedInstance->CrossCallBack();
+  tween::KillAll(object);
+  // It gives way as the loading panel comes over it, and goes once that hides it.
+  if (content) kit::PopOut(*content, Curtain::kCoverSeconds);
+  FightManager::sharedInstance->CrossCallBack(Guarded([this] { object.Destroy(); }));
 }

@@ -23,6 +23,8 @@ class FightWinLoose : public Component {
   /// With the children "imgRewardIcon" and "txtValue".
   Template winRewardPrefab;
   Ref<Object> menuReward;
+  /// All but the backdrop.
+  Ref<Object> content;
 
   Ref<FightDragonAuto> fightDragonAuto;
   MapRef fightMapData;
@@ -39,6 +41,7 @@ class FightWinLoose : public Component {
   void btnSummonCallBack();
 
  private:
+  bool isLeaving = false;
   void Start() override;
 
   /// Credits the reward, its experience to the player's record.

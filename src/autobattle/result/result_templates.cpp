@@ -20,6 +20,9 @@ Vec2 Placed(Vec2 upright, Vec2 wide) { return kit::IsWide() ? wide : upright; }
 Object& AddResultFrame(FightWinLoose& result, const ResultLook& look) {
   kit::Backdrop(result.object, 0.8f);
   Object& column = kit::Column(result.object, "column", kit::kArrangedForWide);
+  result.content = column;
+  // The fight gives way to it, its last puff still seen through.
+  kit::ComeIn(result.object, column);
   kit::Sunburst(column, At(Placed({0, 250}, {-330, -20}), Vec2(620)), look.rays);
   kit::PopIn(kit::Mascot(column, "emblem", At(Placed({0, 310}, {-330, 20}), {400, 313}), look.emblem));
 

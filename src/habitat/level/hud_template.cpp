@@ -11,9 +11,17 @@ namespace _Emberwood::Scripts {
 
 namespace {
 
+/// Upright, the lots' signs stand in two columns at the sides of the path, and the bars stand over the path between
+/// them, so that no sign comes under a bar. A wide screen shows the island whole, between bars in its corners.
+Place CoinBarPlace() {
+  return kit::IsWide() ? At(Anchor::TopRight, {-110, -58}, {184, 58}) : At(Anchor::Top, {0, -56}, {184, 58});
+}
+Place KeyBarPlace() {
+  return kit::IsWide() ? At(Anchor::TopLeft, {200, -58}, kKeyBarSize) : At(Anchor::Top, {0, -122}, kKeyBarSize);
+}
+
 void AddCoinBar(Object& canvas) {
-  Text& balance = kit::Pill(canvas, "ResourceBar", "textCoinValue", At(Anchor::TopRight, {-110, -58}, {184, 58}),
-                            kit::Icon("coin"));
+  Text& balance = kit::Pill(canvas, "ResourceBar", "textCoinValue", CoinBarPlace(), kit::Icon("coin"));
   Object& pill = *balance.object.Parent();
   pill.Require<Image>().color = theme::kInk;
   auto& bar = pill.Add<ResourceBar>();
@@ -56,7 +64,7 @@ void AddBooster(Object& canvas) {
 Hud AddHud() {
   Object& canvas = AddCanvas(nullptr, "Canvas", HabitatCanvasOrder::Hud).object;
   Button& home = kit::PushButton(canvas, "btnHome", At(Anchor::TopLeft, {58, -60}, {80, 84}), {.icon = "home"});
-  AddKeyBar(canvas, At(Anchor::TopLeft, {200, -58}, kKeyBarSize)).keyFlyDesTr->Require<Image>().color = theme::kInk;
+  AddKeyBar(canvas, KeyBarPlace()).keyFlyDesTr->Require<Image>().color = theme::kInk;
   AddBooster(canvas);
   AddCoinBar(canvas);
   return {canvas, home};

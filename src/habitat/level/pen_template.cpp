@@ -110,6 +110,11 @@ Object& AddPen(Object& lot, const PenPlan& plan) {
   SetMaterialInChildren(
       *model.Find("Water"),
       {.shading = Shading::Water, .blend = Blend::Alpha, .color = breed.water, .secondColor = breed.water});
+  // The pool's floor, rim and water are one part, so that it never shows as a bare floor or a rim round nothing; its
+  // ornaments come after.
+  Object& pool = model.AddChild("basin");
+  pool.SetSiblingIndex(0);
+  for (const char* piece : {"Floor", "Rim", "Water"}) Ref(model.Find(piece))->SetParent(&pool);
   for (Object* part : model.Children()) {
     part->SetActive(false);
     pen._allParts.emplace_back(part);

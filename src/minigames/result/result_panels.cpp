@@ -18,6 +18,7 @@
 #include "shell/claim/resource_claim_animation.h"
 #include "shell/kit/kit.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/widgets/panel_loading.h"
 
 void MiniGameResultPanel::Start() {
   btnNext->OnClick(*this, &MiniGameResultPanel::OnClickNext);
@@ -83,15 +84,22 @@ Routine MiniGameResultPanel::GiveRewardDoubleAndClosePanelSequence(bool rewarden
   // With nothing to pay, it leaves as declining does, rather than standing still.
   if (amount > 0) {
     Pay(amount, 7, btnNext->object, {});
-    co_await Seconds(1.8f);
+    co_await Seconds(1.8f - Curtain::kCoverSeconds);
   }
-  CrossCallBack();
+  Leave();
+}
+
+void MiniGameResultPanel::Leave() {
+  if (std::exchange(isLeaving, true)) return;
+  // The board gives way as a curtain comes over the level, and the next level comes in from under it.
+  kit::PopOut(*dialog, Curtain::kCoverSeconds);
+  DrawCurtain(Guarded([this] { CrossCallBack(); }));
 }
 
 void MiniGameResultPanel::OnClickNoThanks() {
   TakeChoice();
   auto& adverts = Marlo::MobileAdsManager::GetInstance();
-  if (!adverts.IsInterstitialAdAvialable()) return CrossCallBack();
+  if (!adverts.IsInterstitialAdAvialable()) return Leave();
 
   adverts.ReportInterstitial(isVictory ? "BreachWin" : "BreachLoose");
   adverts.ShowInterstitial(Guarded([this](bool result) { InsterstatialCrossCallback(result); }));

@@ -29,7 +29,7 @@ class MiniGameResultPanel : public Component {
   void GiveAcquiredReward();
   /// A watched advert pays what makes the coins twice as many; a failed one pays nothing more.
   void GiverRewardDoubleAndClosePanel(bool rewardenabled);
-  void InsterstatialCrossCallback(bool /*result*/) { CrossCallBack(); }
+  void InsterstatialCrossCallback(bool /*result*/) { Leave(); }
   /// Leaves the level.
   virtual void CrossCallBack() = 0;
 
@@ -50,9 +50,12 @@ class MiniGameResultPanel : public Component {
   Routine GiveRewardDoubleAndClosePanelSequence(bool rewardenabled);
   void TakeChoice();
   void Pay(int amount, int icons, Object& from, std::function<void()> landed);
+  /// Through a curtain into the level that CrossCallBack loads.
+  void Leave();
 
   const bool isVictory;
   TaskId declineDelay{};
+  bool isLeaving = false;
 };
 
 namespace Gulpfin {

@@ -50,12 +50,16 @@ void AddButtonContent(KitButton& button, const ButtonLook& look) {
 
 class Squeeze : public Component {
   void LateUpdate() override {
-    const float wanted = object.Require<Button>().IsPressed() ? -0.05f : 0;
+    const bool isHeld = object.Require<Button>().IsPressed();
+    const double now = Time::RealNow();
+    if (isHeld) squeezedUntil = now + KitButton::kLeastSunkSeconds;
+    const float wanted = isHeld || now < squeezedUntil ? -0.05f : 0;
     if (wanted != shown) object.AddWobble({.scale = Vec3(wanted - shown)});
     shown = wanted;
   }
 
   float shown = 0;
+  double squeezedUntil = 0;
 };
 
 /// Springs up to the size that its template gave it.
@@ -76,15 +80,50 @@ class Popper : public Component {
   Tween pop;
 };
 
+/// Fades its screen in, and lets its board rise into place, leaving every size as it is, so that each word reads
+/// at its size from the first frame.
+class Entrance : public Component {
+ public:
+  Entrance(Object* board, float delay) : board(board ? Ref<Object>(*board) : Ref<Object>()), delay(delay) {}
+
+ private:
+  static constexpr float kRise = 30;
+
+  void OnEnable() override {
+    fade.Kill();
+    auto* group = object.Get<CanvasGroup>();
+    if (!group) group = &object.Add<CanvasGroup>();
+    group->alpha = 0;
+    fade = tween::Fade(*group, 1, kComeInSeconds).SetEase(Ease::Linear).SetDelay(delay).InRealTime();
+    startsAt = Time::RealNow() + delay;
+    Rise();
+  }
+  void LateUpdate() override { Rise(); }
+
+  void Rise() {
+    if (!board) return;
+    const float t = std::clamp(static_cast<float>(Time::RealNow() - startsAt) / (kComeInSeconds + 0.1f), 0.0f, 1.0f);
+    const float below = -kRise * (1 - Eased(Ease::OutBack, t));
+    if (below != shown) board->AddWobble({.position = Vec3(0, below - shown, 0)});
+    shown = below;
+  }
+
+  Ref<Object> board;
+  float delay;
+  Tween fade;
+  double startsAt = 0;
+  float shown = 0;
+};
+
 class Leaver : public Component {
  public:
-  void Leave(float seconds) {
+  void Leave(float seconds, float shrinksTo) {
     auto* group = object.Get<CanvasGroup>();
     if (!group) group = &object.Add<CanvasGroup>();
     group->alpha = 1;
     group->isInteractable = false;
     tween::Fade(*group, 0, seconds).SetEase(Ease::Linear).InRealTime();
-    tween::Scale(object, 0.85f, seconds).SetEase(Ease::InQuad).InRealTime().OnComplete(*this, [this, group] {
+    tween::Scale(object, shrinksTo, seconds).SetEase(Ease::InQuad).InRealTime().OnComplete(*this, [this, group] {
       object.SetActive(false);
       object.SetLocalScale(1);
       group->alpha = 1;
@@ -303,6 +342,8 @@ Object& Dialog(Object& root, std::string title, Vec2 size, Color ribbon, float e
   room.Add<Fitter>(panel,
                    Fitter::Room{.overhang = {kCloseBeside, kRibbonAbove}, .margin = 8, .growth = entranceGrowth});
   Ribbon(panel, At(Anchor::Top, {0, -2}, {std::min(size.x - 216, 560.0f), 84}), std::move(title), ribbon);
+  // The screen under it dims as the panel springs up, rather than at once.
+  FadeIn(root);
   PopIn(panel);
   return panel;
 }
@@ -370,9 +411,18 @@ Image& Sunburst(Object& parent, const Place& place, Color color) {
 
 void PopIn(Object& target, float delaySeconds) { target.Add<Popper>(delaySeconds); }
 
+void ComeIn(Object& screen, Object& board, float delaySeconds) { screen.Add<Entrance>(&board, delaySeconds); }
+
+void FadeIn(Object& screen) { screen.Add<Entrance>(nullptr, 0.0f); }
+
 void PopOut(Object& target, float seconds) {
   auto* leaver = target.Get<Leaver>();
-  (leaver ? *leaver : target.Add<Leaver>()).Leave(seconds);
+  (leaver ? *leaver : target.Add<Leaver>()).Leave(seconds, 0.85f);
+}
+
+void FadeAway(Object& target, float seconds) {
+  auto* leaver = target.Get<Leaver>();
+  (leaver ? *leaver : target.Add<Leaver>()).Leave(seconds, 1);
 }
 
 void Pulse(Object& target, float growth) { target.Add<Breather>(growth); }

@@ -120,9 +120,19 @@ Image& Sunburst(Object& parent, const Place& place, Color color = WithAlpha(them
 
 /// Springs up from nothing each time the object is shown, to the size that it had when it was first shown.
 void PopIn(Object& target, float delaySeconds = 0);
+/// How long a screen takes to come in over what it follows.
+inline constexpr float kComeInSeconds = 0.3f;
+/// Brings a screen in over the scene before it, each time it is shown: the whole of it fades in, so that the scene
+/// gives way to it rather than cuts, while `board`, its main part, rises into its place. A screen that
+/// leaves with its level fades into a curtain (shell/widgets/panel_loading.h).
+void ComeIn(Object& screen, Object& board, float delaySeconds = 0);
+/// Only the fade of it, for a screen whose board has an entrance of its own.
+void FadeIn(Object& screen);
 /// Shrinks a little as it fades away, and is hidden at the end, at its own size and opacity: a screen that gives way
 /// to the one that opens over it.
 void PopOut(Object& target, float seconds = 0.2f);
+/// The same without shrinking, for what must stay readable to its end.
+void FadeAway(Object& target, float seconds = 0.2f);
 /// Breathes, to mark the one main action of a screen.
 void Pulse(Object& target, float growth = 0.05f);
 

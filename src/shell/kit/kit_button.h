@@ -6,6 +6,9 @@
 /// A thick button whose face sinks onto its lip while pressed, and turns grey while it is not interactable.
 class KitButton : public Button {
  public:
+  /// The least time that a press shows, however quick the tap.
+  static constexpr double kLeastSunkSeconds = 0.12;
+
   Color color = kWhite;
   /// How far the face sinks.
   float travel = 0;
@@ -20,4 +23,5 @@ class KitButton : public Button {
   void LateUpdate() override;
 
   bool isSunk = false;
+  double sunkUntil = 0;
 };

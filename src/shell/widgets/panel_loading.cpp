@@ -1,5 +1,6 @@
 #include "shell/widgets/panel_loading.h"
 
+#include "engine/scene/levels.h"
 #include "shell/canvas_order.h"
 #include "shell/kit/kit.h"
 
@@ -11,6 +12,45 @@ void PanelLoading::OnCreate() {
                          .SetLoops(kForever, Loop::Incremental);
 }
 
+void Curtain::OnCreate() {
+  object.KeepAcrossLevels();
+  group = object.Get<CanvasGroup>() ? *object.Get<CanvasGroup>() : object.Add<CanvasGroup>();
+  group->alpha = 0;
+  cover = tween::Fade(group, 1, kCoverSeconds).SetEase(Ease::Linear).InRealTime().OnComplete(*this, [this] {
+    if (isRevealing) return;
+    covered();
+    // A load asked for now takes effect at the end of this frame.
+    if (revealsUnlessLoaded) CallAfter(0.05f, [this] { Reveal(); });
+  });
+  Listen(Levels::Unloaded(), [this] { Reveal(); });
+}
+
+void Curtain::Reveal() {
+  if (std::exchange(isRevealing, true)) return;
+  // The new level takes the finger at once; the curtain only fades from over it.
+  group->blocksInput = false;
+  group->isInteractable = false;
+  cover.Kill();
+  tween::Fade(group, 0, kRevealSeconds).SetEase(Ease::InQuad).InRealTime().OnComplete(*this, [this] {
+    object.Destroy();
+  });
+}
+
+namespace {
+
+Template CurtainTemplate() {
+  return kit::ScreenTemplate(
+      "Curtain",
+      [](Object& root) {
+        root.Add<Canvas>().order = CanvasOrder::LevelLoading;
+        kit::Sea(root);
+        root.Add<Curtain>();
+      },
+      kit::kArrangedForWide);
+}
+
+}  // namespace
+
 Template LoadingPanelTemplate() {
   return kit::ScreenTemplate(
       "PanelLoading",
@@ -21,6 +61,14 @@ Template LoadingPanelTemplate() {
         root.Add<PanelLoading>().innerProgressionCircle =
             kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
         kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
+        root.Add<Curtain>();
       },
       kit::kArrangedForWide);
+}
+
+Curtain& DrawCurtain(std::function<void()> whenCovered) {
+  Curtain& curtain = Instantiate(CurtainTemplate()).Require<Curtain>();
+  curtain.revealsUnlessLoaded = true;
+  if (whenCovered) curtain.Listen(curtain.covered, std::move(whenCovered));
+  return curtain;
 }
