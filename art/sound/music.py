@@ -122,7 +122,7 @@ GULP = Song(134, """
     Drum(kick, 0.6, row="X...X..."),
     Drum(clap, 0.36, row="..X...X."),
     Drum(hat, 0.18, 0.4, row="X.XxX.Xx"),
-    Drum(wood_block, 0.25, -0.4, TURNS, row=".....XXX"),
+    Drum(wood_block, 0.25, -0.4, TURNS, row="..........X.X.X."),
 ], swing=0.63, room=0.14)
 
 REEF_VERSE = """

@@ -201,7 +201,7 @@ TEST_F(Databases, AnUnwritableSaveStopsTheLaunch) {
 
   // Permissions do not bind the superuser.
   const bool isSuperuser = geteuid() == 0;
-  if (isSuperuser && seteuid(65534) != 0) GTEST_SKIP() << "cannot act as another user";
+  ASSERT_TRUE(!isSuperuser || seteuid(65534) == 0) << "the superuser cannot act as another user";
   EXPECT_THAT(LoadPlayer, ThrowsMessage<std::runtime_error>(HasSubstr("scores.sqlite: it cannot be written")));
   ASSERT_TRUE(!isSuperuser || seteuid(0) == 0);
 }

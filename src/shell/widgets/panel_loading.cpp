@@ -38,12 +38,14 @@ void Curtain::Reveal() {
 
 namespace {
 
-Template CurtainTemplate() {
+/// A screen over the level that is loading: the sea, whatever `dress` lays on it, and the curtain that fades it.
+Template CurtainOver(std::string name, std::function<void(Object&)> dress) {
   return kit::ScreenTemplate(
-      "Curtain",
-      [](Object& root) {
+      std::move(name),
+      [dress = std::move(dress)](Object& root) {
         root.Add<Canvas>().order = CanvasOrder::LevelLoading;
         kit::Sea(root);
+        dress(root);
         root.Add<Curtain>();
       },
       kit::kArrangedForWide);
@@ -52,22 +54,16 @@ Template CurtainTemplate() {
 }  // namespace
 
 Template LoadingPanelTemplate() {
-  return kit::ScreenTemplate(
-      "PanelLoading",
-      [](Object& root) {
-        root.Add<Canvas>().order = CanvasOrder::LevelLoading;
-        kit::Sea(root);
-        kit::Mascot(root, "mascot", At({0, kit::IsWide() ? 100.0f : 150.0f}, {460, 360}), "crowned");
-        root.Add<PanelLoading>().innerProgressionCircle =
-            kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
-        kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
-        root.Add<Curtain>();
-      },
-      kit::kArrangedForWide);
+  return CurtainOver("PanelLoading", [](Object& root) {
+    kit::Mascot(root, "mascot", At({0, kit::IsWide() ? 100.0f : 150.0f}, {460, 360}), "crowned");
+    root.Add<PanelLoading>().innerProgressionCircle =
+        kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
+    kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
+  });
 }
 
 Curtain& DrawCurtain(std::function<void()> whenCovered) {
-  Curtain& curtain = Instantiate(CurtainTemplate()).Require<Curtain>();
+  Curtain& curtain = Instantiate(CurtainOver("Curtain", [](Object&) {})).Require<Curtain>();
   curtain.revealsUnlessLoaded = true;
   if (whenCovered) curtain.Listen(curtain.covered, std::move(whenCovered));
   return curtain;
