@@ -3,7 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/motion/timeline.h"
 #include "engine/scene/levels.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "habitat/creatures/product_land_obj.h"
+#include "habitat/creatures/products.h"
 #include "habitat/game_manager.h"
 #include "habitat_test.h"
 
@@ -29,6 +32,14 @@ TEST_F(Feeding, APoolAppearsWholeFloorRimAndWaterInOneFrame) {
           EXPECT_TRUE(Ref(pen.Find(other))->IsActive()) << shown << " without its " << other << " at " << frame;
         }
         ++seen;
+      }
+    }
+    // Nor does a creature stand on the bare ground before its pool comes.
+    for (Object* root : Scene::Current().Roots()) {
+      for (ProductLandObj* land : root->GetAllInChildren<ProductLandObj>()) {
+        if (!land->object.IsActive() || !Ref(land->object.GetInChildren<Products>())->object.IsActive()) continue;
+        EXPECT_TRUE(Ref(land->object.Find("basin"))->IsActive())
+            << land->object.name << " without its pool at " << frame;
       }
     }
   }

@@ -13,10 +13,16 @@ void ProductLandObj::Start() {
 
 Routine ProductLandObj::Appear() {
   tween::Sequence(*this).Append(tween::Scale(object, 0.2f, 0.25f)).Append(tween::Scale(object, kScale, 0.25f));
+  // The creature comes with the first part, its pool, and never stands on the bare ground a frame before it.
+  const Ref<Object> creature = &Creature().object;
+  const bool wasShown = creature->IsActiveSelf();
+  creature->SetActive(false);
   for (const Ref<Object>& part : _allParts) {
     co_await NextFrame();
     part->SetActive(true);
+    if (creature && wasShown) creature->SetActive(true);
   }
+  if (creature && wasShown) creature->SetActive(true);
 }
 
 Products& ProductLandObj::Creature() {
