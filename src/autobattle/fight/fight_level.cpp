@@ -44,19 +44,20 @@ struct Formation {
 };
 
 /// Two alone on an upright screen face each other across the field's diagonal, the player's below, so that each has
-/// the better part of the screen's width and the stage is filled.
-Formation FaceToFace() {
+/// the better part of the screen's width and the stage is filled; a taller screen sets them further apart.
+Formation FaceToFace(float halfHeight) {
   constexpr Vec2 kSize{460, 280};
-  constexpr float kHalfRise = 210, kSideMargin = 20;
+  constexpr float kSideMargin = 20;
+  const float halfRise = 210 * std::max(1.0f, halfHeight / (Canvas::kReference.y / 2));
   const float x = -(Canvas::kReference.x / 2 - kSideMargin - kSize.x / 2);
-  return {.places = {{x, -kHalfRise}}, .modelSize = kSize, .mirror = {-1, -1}};
+  return {.places = {{x, -halfRise}}, .modelSize = kSize, .mirror = {-1, -1}};
 }
 
 /// In a column of rows, seen from the top (the title) to the bottom (the commentary), and in one or two ranks.
 /// Every fighter has a row to itself within its rank, the first places take the middle rows, where the blows fall
 /// most, and each row is as tall as the count allows, so that a few fighters are seen large and six still read.
 Formation Lay(int count, bool isWide, float halfHeight) {
-  if (count == 1 && !isWide) return FaceToFace();
+  if (count == 1 && !isWide) return FaceToFace(halfHeight);
   // Below the title and above the commentary, which are of the interface's size, and so smaller on the zoomed field.
   const float top = halfHeight - (isWide ? 118 : 129), bottom = -halfHeight + (isWide ? 45 : 69);
   const int ranks = isWide && count > 3 ? 2 : 1;
