@@ -38,14 +38,17 @@ void Curtain::Reveal() {
 
 namespace {
 
-/// A screen over the level that is loading: the sea, whatever `dress` lays on it, and the curtain that fades it.
-Template CurtainOver(std::string name, std::function<void(Object&)> dress) {
+/// Under whatever a screen over a loading level shows: its canvas and the sea.
+void LayUnderCurtain(Object& root) {
+  root.Add<Canvas>().order = CanvasOrder::LevelLoading;
+  kit::Sea(root);
+}
+
+Template CurtainTemplate() {
   return kit::ScreenTemplate(
-      std::move(name),
-      [dress = std::move(dress)](Object& root) {
-        root.Add<Canvas>().order = CanvasOrder::LevelLoading;
-        kit::Sea(root);
-        dress(root);
+      "Curtain",
+      [](Object& root) {
+        LayUnderCurtain(root);
         root.Add<Curtain>();
       },
       kit::kArrangedForWide);
@@ -54,16 +57,21 @@ Template CurtainOver(std::string name, std::function<void(Object&)> dress) {
 }  // namespace
 
 Template LoadingPanelTemplate() {
-  return CurtainOver("PanelLoading", [](Object& root) {
-    kit::Mascot(root, "mascot", At({0, kit::IsWide() ? 100.0f : 150.0f}, {460, 360}), "crowned");
-    root.Add<PanelLoading>().innerProgressionCircle =
-        kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
-    kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
-  });
+  return kit::ScreenTemplate(
+      "PanelLoading",
+      [](Object& root) {
+        LayUnderCurtain(root);
+        kit::Mascot(root, "mascot", At({0, kit::IsWide() ? 100.0f : 150.0f}, {460, 360}), "crowned");
+        root.Add<PanelLoading>().innerProgressionCircle =
+            kit::Picture(root, "innerProgressionCircle", At({-120, -90}, {72, 72}), kit::Icon("coin")).object;
+        kit::Heading(root, "label", At({46, -90}, {240, 64}), "Loading...", theme::kTitleSize);
+        root.Add<Curtain>();
+      },
+      kit::kArrangedForWide);
 }
 
 Curtain& DrawCurtain(std::function<void()> whenCovered) {
-  Curtain& curtain = Instantiate(CurtainOver("Curtain", [](Object&) {})).Require<Curtain>();
+  Curtain& curtain = Instantiate(CurtainTemplate()).Require<Curtain>();
   curtain.revealsUnlessLoaded = true;
   if (whenCovered) curtain.Listen(curtain.covered, std::move(whenCovered));
   return curtain;
